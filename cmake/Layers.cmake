@@ -1,0 +1,37 @@
+# spud_layer(NAME FOLDERS folder... [USES layer...] [LIBRARIES library...] [FLAT])
+#
+# A static library of the sources in FOLDERS (relative to the calling CMakeLists.txt; with FLAT, not those
+# in subfolders). Its include path is a folder of links to just those folders, so an include of a layer that
+# it does not use fails to compile. LIBRARIES stay private to it.
+function(spud_layer name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "FLAT" "" "FOLDERS;USES;LIBRARIES")
+  set(include_root ${PROJECT_BINARY_DIR}/layers/${name})
+  set(sources)
+  foreach(folder IN LISTS arg_FOLDERS)
+    set(path ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+    if(arg_FLAT)
+      file(GLOB found CONFIGURE_DEPENDS ${path}/*.cpp)
+    else()
+      file(GLOB_RECURSE found CONFIGURE_DEPENDS ${path}/*.cpp)
+    endif()
+    list(APPEND sources ${found})
+    get_filename_component(parent ${include_root}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${path} ${include_root}/${folder} SYMBOLIC)
+  endforeach()
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  list(APPEND sources ${PROJECT_BINARY_DIR}/precompiled.cpp) # @ drop once no layer is empty
+
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${include_root})
+  target_link_libraries(${name} PUBLIC ${arg_USES} fmt::fmt PRIVATE ${arg_LIBRARIES})
+  target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
+
+# spud_program(NAME SOURCES file... USES target...)
+function(spud_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
+  add_executable(${name} ${arg_SOURCES})
+  target_link_libraries(${name} PRIVATE ${arg_USES})
+  add_dependencies(${name} assets)
+endfunction()

@@ -1,0 +1,94 @@
+#include "platform/host/engine.h"
+
+#include "platform/core/display.h"
+#include "platform/core/game_clock.h"
+#include "platform/core/input.h"
+#include "platform/core/journal.h"
+#include "platform/core/random.h"
+#include "platform/host/host.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/scheduler.h"
+
+namespace spud {
+
+/// In the order of the floors: each may use those above it in this list.
+struct Engine::Systems {
+    Systems(Host& host, uint64_t seed) : host(host), random(seed), assets(host.GetAssetFolders()) {}
+
+    Host& host;
+    Journal journal;
+    GameClock clock;
+    GameRandom random;
+    Display display;
+    InputQueue input;
+    AssetLibrary assets;
+
+    World world;
+    Scheduler scheduler;
+    SceneManager scenes;
+
+    // @tween
+
+    // @physics, navigation
+
+    // @animation
+
+    // @atlas, typeface
+
+    // @render
+
+    // @ui
+
+    // @audio
+
+    // @storage, services
+};
+
+Engine::Engine(Host& host, uint64_t seed) : systems(std::make_unique<Systems>(host, seed)) {}
+
+Engine::~Engine() { systems->world.DestroyEverything(); }
+
+void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
+    Systems& s = *systems;
+    s.clock.BeginFrame(realSeconds);
+    s.input.BeginFrame();
+    // @services deliver their notifications
+    StepPhysics();
+    // @interface events
+    s.world.RunStarts();
+    s.world.RunUpdates();
+    s.scheduler.RunDue();
+    // @tweens
+
+    // @navigation
+
+    // @animators
+    s.world.RunLateUpdates();
+    // @constraints
+
+    // @cameras, particles
+    s.world.DestroyDoomed();
+    // @audio
+    if (draw) draw();
+    s.scheduler.RunEndOfFrame();
+    s.scenes.FinishFrame();
+    s.scheduler.Sweep();
+    // @the store commits
+}
+
+void Engine::StepPhysics() {
+    Systems& s = *systems;
+    while (s.clock.NextPhysicsStep()) {
+        s.input.BeginPhysicsStep();
+        s.world.RunPhysicsStep();
+        // @bodies, trigger events
+    }
+    s.input.EndPhysicsSteps();
+}
+
+void Engine::Quit() {
+    systems->world.AnnounceQuit();
+    // @the store is flushed
+}
+
+}  // namespace spud

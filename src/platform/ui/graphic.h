@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/core/color.h"
+#include "platform/scene/component.h"
+
+namespace spud {
+
+/// Something drawn in the rectangle of its object's Widget.
+class Graphic : public Component {
+public:
+    Color color = kWhite;
+    /// A press here stops here, and goes to the nearest control at or above this object. A control's own
+    /// rectangle always takes touches.
+    bool takesTouches = false;
+};
+
+}  // namespace spud
