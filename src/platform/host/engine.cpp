@@ -1,5 +1,6 @@
 #include "platform/host/engine.h"
 
+#include "platform/audio/audio_system.h"
 #include "platform/core/display.h"
 #include "platform/core/game_clock.h"
 #include "platform/core/input.h"
@@ -39,7 +40,7 @@ struct Engine::Systems {
 
     // @ui
 
-    // @audio
+    AudioSystem audio{host.GetAudioOutput()};
 
     // @storage, services
 };
@@ -68,7 +69,7 @@ void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
 
     // @cameras, particles
     s.world.DestroyDoomed();
-    // @audio
+    s.audio.Update();
     if (draw) draw();
     s.scheduler.RunEndOfFrame();
     s.scenes.FinishFrame();
