@@ -7,6 +7,10 @@
 #include "platform/core/journal.h"
 #include "platform/core/random.h"
 #include "platform/host/host.h"
+#include "platform/render/camera.h"
+#include "platform/render/portraits.h"
+#include "platform/render/renderer.h"
+#include "platform/render/stage.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/scheduler.h"
 
@@ -36,7 +40,10 @@ struct Engine::Systems {
 
     // @atlas, typeface
 
-    // @render
+    Stage stage;
+    CameraDirector cameras;
+    PortraitGallery portraits;
+    Overlay overlay;
 
     // @ui
 
@@ -67,7 +74,8 @@ void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
     s.world.RunLateUpdates();
     // @constraints
 
-    // @cameras, particles
+    s.cameras.Step(s.clock.Delta());
+    // @particles
     s.world.DestroyDoomed();
     s.audio.Update();
     if (draw) draw();
@@ -85,6 +93,11 @@ void Engine::StepPhysics() {
         // @bodies, trigger events
     }
     s.input.EndPhysicsSteps();
+}
+
+FrameStats Engine::Draw(Renderer& renderer) {
+    // @the interface paints systems->overlay
+    return renderer.Draw(systems->overlay);
 }
 
 void Engine::Quit() {

@@ -7,6 +7,8 @@
 namespace spud {
 
 class Host;
+class Renderer;
+struct FrameStats;
 
 /// The whole runtime: it owns one of each system and runs them through the frame. Only one exists at a time.
 class Engine {
@@ -18,6 +20,8 @@ public:
 
     /// `draw` is called at the point of the frame where everything has settled.
     void Frame(double realSeconds, const std::function<void()>& draw = {});
+    /// Draws the world and the interface as they stand, from `draw` or between frames.
+    FrameStats Draw(Renderer& renderer);
     /// Tells the game that it is closing or going to the background, and saves. Frames may follow.
     void Quit();
 

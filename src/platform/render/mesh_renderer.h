@@ -15,6 +15,9 @@ public:
 
     MeshRenderer() = default;
     explicit MeshRenderer(MeshRef mesh, Material material = {}) : mesh(std::move(mesh)), material(material) {}
+
+private:
+    void Created() override;
 };
 
 }  // namespace spud

@@ -17,6 +17,13 @@ public:
     float fogStart = 70;        ///< metres from the camera
     float fogEnd = 190;         ///< nothing farther away is drawn
     float shadowDistance = 55;  ///< metres from the camera; shorter is sharper
+    // The heights, in metres, between which shadows are sure to be received; closer together is sharper.
+    float shadowFloor = -2;
+    float shadowCeiling = 6;
+
+private:
+    void Enabled() override;
+    void Disabled() override;
 };
 
 }  // namespace spud
