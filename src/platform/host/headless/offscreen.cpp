@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/core/display.h"
 #include "platform/host/engine.h"
@@ -31,7 +32,8 @@ EGLDisplay SurfacelessDisplay() {
 
 void FlipRows(Bitmap& picture) {
     const auto row = [&](int y) { return picture.pixels.begin() + std::ptrdiff_t{y} * picture.width * 4; };
-    for (int y = 0; y < picture.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(picture.height - 1 - y));
+    for (int y = 0; y < picture.height / 2; ++y)
+        std::swap_ranges(row(y), row(y + 1), row(picture.height - 1 - y));
 }
 
 }  // namespace
@@ -86,7 +88,8 @@ FrameStats Offscreen::Draw(Engine& engine) {
     picture.height = size.y;
     picture.pixels.resize(static_cast<size_t>(size.x) * size.y * 4);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
-    if (const GLenum error = glGetError()) throw std::runtime_error("Drawing failed: GL error " + std::to_string(error));
+    if (const GLenum error = glGetError())
+        throw std::runtime_error("Drawing failed: GL error " + std::to_string(error));
     FlipRows(picture);
     return stats;
 }
@@ -98,7 +101,8 @@ FrameStats Offscreen::SavePng(Engine& engine, const std::string& path) {
     const auto write = [](void* to, void* bytes, int count) {
         static_cast<std::ofstream*>(to)->write(static_cast<const char*>(bytes), count);
     };
-    const bool encoded = stbi_write_png_to_func(write, &file, picture.width, picture.height, 4, picture.pixels.data(), 0);
+    const bool encoded =
+        stbi_write_png_to_func(write, &file, picture.width, picture.height, 4, picture.pixels.data(), 0);
     if (!encoded || !file.flush()) throw std::runtime_error("Cannot write " + path);
     return stats;
 }
