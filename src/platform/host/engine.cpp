@@ -13,6 +13,8 @@
 #include "platform/render/stage.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/scheduler.h"
+#include "platform/services/device.h"
+#include "platform/storage/store.h"
 
 namespace spud {
 
@@ -49,7 +51,9 @@ struct Engine::Systems {
 
     AudioSystem audio{host.GetAudioOutput()};
 
-    // @storage, services
+    std::unique_ptr<SaveMedium> saveMedium = host.OpenSave();
+    Store store{*saveMedium};
+    DeviceAccess device{host};
 };
 
 Engine::Engine(Host& host, uint64_t seed) : systems(std::make_unique<Systems>(host, seed)) {}
@@ -58,6 +62,7 @@ Engine::~Engine() { systems->world.DestroyEverything(); }
 
 void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
     Systems& s = *systems;
+    s.host.BeginFrame(realSeconds);
     s.clock.BeginFrame(realSeconds);
     s.input.BeginFrame();
     // @services deliver their notifications
@@ -80,9 +85,10 @@ void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
     s.audio.Update();
     if (draw) draw();
     s.scheduler.RunEndOfFrame();
-    s.scenes.FinishFrame();
+    const bool sceneChanged = s.scenes.FinishFrame();
     s.scheduler.Sweep();
-    // @the store commits
+    if (sceneChanged) s.store.Commit();
+    s.store.FinishFrame(realSeconds);
 }
 
 void Engine::StepPhysics() {
@@ -102,7 +108,7 @@ FrameStats Engine::Draw(Renderer& renderer) {
 
 void Engine::Quit() {
     systems->world.AnnounceQuit();
-    // @the store is flushed
+    systems->store.Flush();
 }
 
 }  // namespace spud
