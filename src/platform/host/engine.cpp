@@ -7,6 +7,7 @@
 #include "platform/core/journal.h"
 #include "platform/core/random.h"
 #include "platform/host/host.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/portraits.h"
 #include "platform/render/renderer.h"
@@ -36,7 +37,8 @@ struct Engine::Systems {
 
     // @tween
 
-    // @physics, navigation
+    PhysicsWorld physics;
+    // @navigation system
 
     // @animation
 
@@ -95,9 +97,11 @@ void Engine::StepPhysics() {
     Systems& s = *systems;
     while (s.clock.NextPhysicsStep()) {
         s.input.BeginPhysicsStep();
+        s.physics.BeginStep();
         s.world.RunPhysicsStep();
-        // @bodies, trigger events
+        s.physics.FinishStep();
     }
+    s.physics.Interpolate();
     s.input.EndPhysicsSteps();
 }
 
