@@ -19,7 +19,12 @@ void EraseAll(std::string& text, std::string_view unwanted) {
 std::string FormatFixed(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);
     // 1005 / 1000 is a hair below 1.005 in binary, yet it is a half and must round up.
-    const double rounded = std::round(value * scale * (1 + 1e-14));
+    const double scaled = value * scale * (1 + 1e-14);
+    // A float lies much further off: it is a half when it is the float nearest to one.
+    const double below = std::trunc(scaled);
+    const double half = below + std::copysign(0.5, value);
+    const auto isNearestTo = [&](double exact) { return static_cast<float>(exact / scale) == value; };
+    const double rounded = std::round(isNearestTo(half) && !isNearestTo(below) ? half : scaled);
     return fmt::format("{:.{}f}", rounded == 0 ? 0.0 : rounded / scale, decimals);
 }
 

@@ -57,7 +57,7 @@ Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, flo
     const Vec3 next = goal + (offset + drift * deltaTime) * decay;
     velocity = (velocity - omega * deltaTime * drift) * decay;
 
-    if (glm::dot(target - current, next - target) > 0) {
+    if (glm::dot(target - current, next - target) >= 0) {
         velocity = Vec3{0};
         return target;
     }

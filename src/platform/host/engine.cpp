@@ -1,5 +1,6 @@
 #include "platform/host/engine.h"
 
+#include "platform/animation/animation_system.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/display.h"
 #include "platform/core/game_clock.h"
@@ -16,6 +17,7 @@
 #include "platform/scene/scheduler.h"
 #include "platform/services/device.h"
 #include "platform/storage/store.h"
+#include "platform/tween/tween_system.h"
 
 namespace spud {
 
@@ -35,12 +37,12 @@ struct Engine::Systems {
     Scheduler scheduler;
     SceneManager scenes;
 
-    // @tween
+    TweenSystem tweens;
 
     PhysicsWorld physics;
     // @navigation system
 
-    // @animation
+    AnimationSystem animation;
 
     // @atlas, typeface
 
@@ -73,13 +75,13 @@ void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
     s.world.RunStarts();
     s.world.RunUpdates();
     s.scheduler.RunDue();
-    // @tweens
+    s.tweens.Step();
 
     // @navigation
 
-    // @animators
+    s.animation.StepAnimators();
     s.world.RunLateUpdates();
-    // @constraints
+    s.animation.SettleConstraints();
 
     s.cameras.Step(s.clock.Delta());
     // @particles
@@ -88,6 +90,8 @@ void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
     if (draw) draw();
     s.scheduler.RunEndOfFrame();
     const bool sceneChanged = s.scenes.FinishFrame();
+    // What a new scene destroys as it is created, such as a second copy of a service, must never start.
+    s.world.DestroyDoomed();
     s.scheduler.Sweep();
     if (sceneChanged) s.store.Commit();
     s.store.FinishFrame(realSeconds);

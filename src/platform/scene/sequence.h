@@ -51,6 +51,10 @@ public:
         Sequence* inner = nullptr;  ///< the sequence being awaited
         std::exception_ptr error;
 
+        // Frames are recycled, so that starting a sequence does not allocate once the game is warm.
+        static void* operator new(size_t size);
+        static void operator delete(void* memory, size_t size) noexcept;
+
         Sequence get_return_object() { return Sequence(Frame::from_promise(*this)); }
         coro::suspend_always initial_suspend() noexcept { return {}; }
         coro::suspend_always final_suspend() noexcept { return {}; }

@@ -56,7 +56,9 @@ Object& World::NewObject(std::string name, Object* parent, bool dormant) {
 
 void World::Build(const std::function<void(Scene&)>& build) {
     Scene scene;
+    Scene* const outer = std::exchange(sceneBeingBuilt, &scene);
     Guarded([&] { build(scene); });
+    sceneBeingBuilt = outer;
     const size_t first = changed.size();
     for (Object* root : scene.roots) root->dormant = false;
     for (Object* root : scene.roots) SpreadActivity(*root);
@@ -66,9 +68,19 @@ void World::Build(const std::function<void(Scene&)>& build) {
 Object& World::Instantiate(const Template& recipe, Object* parent, const Vec3* position, const Quat* rotation) {
     if (!recipe) throw MissingReference("Placed a template that is not set");
     Object& root = NewObject("Object", parent, true);
-    recipe(root);
+    try {
+        recipe(root);
+    } catch (...) {
+        DestroyLater(root);
+        throw;
+    }
     if (position) root.SetPosition(*position);
     if (rotation) root.SetRotation(*rotation);
+    if (sceneBeingBuilt && !parent) {
+        // It wakes with the rest of the scene, which is not whole yet.
+        sceneBeingBuilt->roots.push_back(&root);
+        return root;
+    }
     root.dormant = false;
     RefreshActivity(root);
     return root;
@@ -152,10 +164,13 @@ void World::DestroyDoomed() {
 }
 
 void World::DestroyScene() {
-    for (Object* root : roots) {
-        if (!root->persistent) DestroyLater(*root);
-    }
-    DestroyDoomed();
+    // What the hooks of the dying place meanwhile belongs to the old scene too.
+    do {
+        DestroyDoomed();
+        for (Object* root : roots) {
+            if (!root->persistent) DestroyLater(*root);
+        }
+    } while (!doomedObjects.empty());
 }
 
 void World::DestroyEverything() {

@@ -65,6 +65,7 @@ private:
     void Free(Object& object);
 
     std::vector<Object*> roots;
+    Scene* sceneBeingBuilt = nullptr;
     /// Components whose object has just changed activity. Hooks change activity too, so this is a stack.
     std::vector<Component*> changed;
     std::vector<Ref<Component>> waitingToStart;

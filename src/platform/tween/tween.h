@@ -9,6 +9,7 @@
 namespace spud {
 
 class Object;
+struct TweenState;
 
 enum class Loop { Restart, Yoyo };
 inline constexpr int kForever = -1;
@@ -81,6 +82,17 @@ public:
     static void KillAll();
     /// How many are playing.
     static int Count();
+
+private:
+    explicit Tween(const TweenState& state);
+
+    /// Null once the tween has ended.
+    TweenState* Find() const;
+    template <class Change>
+    Tween Edit(Change change) const;
+
+    uint32_t index = 0;
+    uint64_t generation = 0;
 };
 
 }  // namespace spud
