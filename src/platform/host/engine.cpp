@@ -15,6 +15,8 @@
 #include "platform/render/stage.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/scheduler.h"
+#include "platform/render/typeface.h"
+#include "platform/ui/interface.h"
 #include "platform/services/device.h"
 #include "platform/storage/store.h"
 #include "platform/tween/tween_system.h"
@@ -44,14 +46,15 @@ struct Engine::Systems {
 
     AnimationSystem animation;
 
-    // @atlas, typeface
+    SpriteAtlas atlas;
+    Typeface typeface;
 
     Stage stage;
     CameraDirector cameras;
     PortraitGallery portraits;
     Overlay overlay;
 
-    // @ui
+    Interface interface;
 
     AudioSystem audio{host.GetAudioOutput()};
 
@@ -71,7 +74,7 @@ void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
     s.input.BeginFrame();
     // @services deliver their notifications
     StepPhysics();
-    // @interface events
+    s.interface.HandleInput();
     s.world.RunStarts();
     s.world.RunUpdates();
     s.scheduler.RunDue();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/ambient.h"
+#include "platform/render/baked_format.h"
 #include "platform/render/sprite.h"
 
 namespace spud {
@@ -17,13 +18,23 @@ struct Bitmap {
     std::vector<uint8_t> pixels;
 };
 
+/// Decodes a PNG that the build baked.
+Bitmap LoadBakedBitmap(std::string_view path, int channels);
+
+inline Rect ToRect(const BakedArea& area) { return {{area.left, area.bottom}, {area.right, area.top}}; }
+
 /// The sprites that the build baked from assets/sprites/**/NAME.svg.
 class SpriteAtlas : public Ambient<SpriteAtlas> {
 public:
+    SpriteAtlas();
+
     /// Throws a DataError for an unknown name.
     Sprite Get(std::string_view name) const;
     /// Decodes the picture: RGBA with premultiplied alpha. Only the renderer needs it.
     Bitmap LoadPixels() const;
+
+private:
+    std::vector<BakedSprite> sprites;
 };
 
 inline Sprite SpriteNamed(std::string_view name) { return SpriteAtlas::Current().Get(name); }

@@ -60,6 +60,11 @@ public:
     virtual void ColliderReleased() {}
 
 protected:
+    /// As soon as it is added, also while its tree is being built. Only for what must hold even on objects
+    /// that have never been active, such as layout: its references are not set yet.
+    virtual void Attached() {}
+    /// Its object, or one above it, was given another parent; active or not.
+    virtual void Reparented() {}
     /// Once, when the object is first active in the hierarchy, even if this component is disabled.
     virtual void Created() {}
     virtual void Enabled() {}

@@ -45,6 +45,9 @@ void Object::SetParent(Ref<Object> newParent) {
     SetPosition(position);
     SetRotation(rotation);
     SetLocalScale(parent ? DivideOr(scale, parent->WorldScale(), localScale) : scale);
+    ForEachInTree([](const Object& moved) {
+        for (const auto& component : moved.components) component->Reparented();
+    });
     World::Current().RefreshActivity(*this);
 }
 
@@ -83,6 +86,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
     Component& added = *components.emplace_back(std::move(component));
     added.owner = this;
     added.buildOrder = ++World::Current().lastComponentOrder;
+    added.Attached();
     added.CreateIfDue();
     added.RefreshRunning();
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/event.h"
-#include "platform/ui/controls.h"
+#include "platform/ui/control.h"
 
 namespace spud {
 
@@ -17,6 +17,13 @@ public:
         Event<> callback;
     };
     std::vector<Entry> entries;
+
+private:
+    void PointerDown(Vec2 /*point*/) override { Raise(TriggerType::PointerDown); }
+    void PointerDragged(Vec2 /*point*/) override { Raise(TriggerType::Drag); }
+    void PointerUp() override { Raise(TriggerType::PointerUp); }
+    void Clicked() override { Raise(TriggerType::PointerClick); }
+    void Raise(TriggerType type);
 };
 
 }  // namespace spud

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "platform/core/color.h"
+#include "platform/core/math.h"
 #include "platform/scene/component.h"
 
 namespace spud {
+
+class Painter;
 
 /// Something drawn in the rectangle of its object's Widget.
 class Graphic : public Component {
@@ -12,6 +15,8 @@ public:
     /// A press here stops here, and goes to the nearest control at or above this object. A control's own
     /// rectangle always takes touches.
     bool takesTouches = false;
+
+    virtual void Paint(Painter& painter, Rect rect) const = 0;
 };
 
 }  // namespace spud

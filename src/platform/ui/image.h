@@ -26,6 +26,8 @@ public:
     /// Clamped to 0..1, and 0 for what is not a number.
     void SetFillAmount(float amount) { fill = amount > 0 ? std::min(amount, 1.0f) : 0.0f; }
 
+    void Paint(Painter& painter, Rect rect) const override;
+
 private:
     float fill = 1;
 };

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/core/math.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/text_layout.h"
 
 namespace spud {
 
@@ -21,8 +23,20 @@ public:
     /// UTF-8. Cheap when nothing changes, so it may be called every frame.
     void SetText(std::string_view value);
 
+    /// The font size after auto sizing.
+    float FittedSize() const;
+    /// The box that the lines take up as drawn, in the object's own units.
+    Rect MeasuredRect() const;
+    Vec2 MeasuredSize() const { return MeasuredRect().Size(); }
+
+    void Paint(Painter& painter, Rect rect) const override;
+
 private:
+    const TextLayout& LayoutIn(Rect rect) const;
+
     std::string text;
+    mutable std::optional<TextStyle> laidOutWith;  ///< cleared when the text changes
+    mutable TextLayout layout;
 };
 
 }  // namespace spud

@@ -28,18 +28,38 @@ inline Placement Fill(Vec2 margin = {0, 0}) { return {{0, 0}, {1, 1}, kCenter, {
 /// turned and scaled like any other; under a screen canvas its world position is its screen point.
 class Widget : public Component {
 public:
-    explicit Widget(const Placement& placement = Fill());
+    explicit Widget(const Placement& placement = Fill()) : placement(placement) {}
 
     void Place(const Placement& placement);
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);
-    Vec2 Size() const;
+    Vec2 Size() const { return rect.Size(); }
     void SetSize(Vec2 size);
     /// About the pivot, in the object's own units.
-    Rect LocalRect() const;
+    Rect LocalRect() const { return rect; }
     /// The box around it on the screen; through the main camera for a widget in the world.
     Rect ScreenRect() const;
+
+private:
+    friend void LayOut(Object& object);
+
+    void Attached() override;
+    void Reparented() override;
+    Rect ParentRect() const;
+    /// Brings `anchor` and `rect` up to date, and moves nothing.
+    void Measure();
+    void FollowAnchor();
+
+    Placement placement;  ///< its position is only where it started: the object holds the current one
+    Vec2 anchor{0, 0};    ///< in the parent's units
+    Rect rect;
 };
+
+/// The rectangle that an object draws in and offers to its children: its Widget's, the screen for a screen
+/// canvas, and for a plain object its parent's.
+Rect RectOf(const Object& object);
+/// Fits the widgets at and below an object to their anchors. Widgets and the Interface see to this.
+void LayOut(Object& object);
 
 /// Adds a child with a Widget.
 Object& AddWidget(Object& parent, std::string name, const Placement& placement = Fill());
