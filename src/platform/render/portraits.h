@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "platform/core/ambient.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
+#include "platform/render/view.h"
 
 namespace spud {
 
@@ -29,6 +31,9 @@ struct Portrait {
     std::string name;
     std::vector<ModelPart> parts;
     PortraitFraming framing;
+
+    /// The view that frames the parts.
+    View Framed() const;
 };
 
 /// Hands out the cells of the SpritePage::Portraits page, and remembers what the renderer is to draw in each.
@@ -40,14 +45,14 @@ public:
 
     Sprite Add(Portrait portrait);
     /// Null for a cell that has not been handed out.
-    const Portrait* InCell(int cell) const;
+    std::shared_ptr<const Portrait> InCell(int cell) const;
 
     static int CellAt(Vec2 uv);
     /// The cell's lower left corner on the page, in pixels.
     static glm::ivec2 CornerOf(int cell) { return glm::ivec2{cell % kCellsAcross, cell / kCellsAcross} * kCellPixels; }
 
 private:
-    std::vector<Portrait> portraits;
+    std::vector<std::shared_ptr<const Portrait>> portraits;
 };
 
 /// A square picture of a model on a clear background, drawn when it is first shown. A name that was used before

@@ -10,6 +10,11 @@ namespace spud {
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+
+    void AddCall(int callTriangles) {
+        ++drawCalls;
+        triangles += callTriangles;
+    }
 };
 
 /// Draws the running engine's world with OpenGL ES 3.0. It needs the same GL context to be current for all its
@@ -25,7 +30,7 @@ public:
     FrameStats Draw(const Overlay& overlay);
 
 private:
-    struct Passes;
+    class Passes;
 
     std::unique_ptr<Passes> passes;
 };

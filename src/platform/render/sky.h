@@ -21,6 +21,9 @@ public:
     float shadowFloor = -2;
     float shadowCeiling = 6;
 
+    /// The way the light travels.
+    Vec3 SunDirection() const { return Euler(sunAngles) * kForward; }
+
 private:
     void Enabled() override;
     void Disabled() override;
