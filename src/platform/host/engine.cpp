@@ -13,13 +13,13 @@
 #include "platform/render/portraits.h"
 #include "platform/render/renderer.h"
 #include "platform/render/stage.h"
+#include "platform/render/typeface.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/scheduler.h"
-#include "platform/render/typeface.h"
-#include "platform/ui/interface.h"
 #include "platform/services/device.h"
 #include "platform/storage/store.h"
 #include "platform/tween/tween_system.h"
+#include "platform/ui/interface.h"
 
 namespace spud {
 
@@ -113,7 +113,7 @@ void Engine::StepPhysics() {
 }
 
 FrameStats Engine::Draw(Renderer& renderer) {
-    // @the interface paints systems->overlay
+    systems->interface.Paint(systems->overlay);
     return renderer.Draw(systems->overlay);
 }
 
