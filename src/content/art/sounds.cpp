@@ -14,20 +14,34 @@ namespace {
 
 /// A short burst of noise around `hz`: the first instant of any tap, knock or crackle.
 void AddTick(Samples& out, float at, float hz, float decay, float gain) {
-    AddTone(out, at, {.wave = Wave::Noise, .hz = hz, .seconds = decay * 6, .gain = gain,
-                      .envelope = {0.001f, decay, decay}, .filter = {Pass::Band, hz, 0, 1.6f}});
+    AddTone(out, at,
+            {.wave = Wave::Noise,
+             .hz = hz,
+             .seconds = decay * 6,
+             .gain = gain,
+             .envelope = {0.001f, decay, decay},
+             .filter = {Pass::Band, hz, 0, 1.6f}});
 }
 
 /// A sine that slides as it dies: upward it is a bubble or a pop, downward a thump.
 void AddBlip(Samples& out, float at, float fromHz, float toHz, float decay, float gain) {
-    AddTone(out, at, {.hz = fromHz, .seconds = decay * 5, .gain = gain, .envelope = {0.002f, decay, decay},
-                      .glide = {toHz, decay * 0.7f}});
+    AddTone(out, at,
+            {.hz = fromHz,
+             .seconds = decay * 5,
+             .gain = gain,
+             .envelope = {0.002f, decay, decay},
+             .glide = {toHz, decay * 0.7f}});
 }
 
 /// Noise that swells and fades while its colour sweeps.
 void AddSwish(Samples& out, float at, float seconds, float fromHz, float toHz, float gain) {
-    AddTone(out, at, {.wave = Wave::Noise, .hz = fromHz, .seconds = seconds, .gain = gain,
-                      .envelope = {seconds * 0.3f, 0, seconds * 0.7f}, .filter = {Pass::Band, fromHz, toHz, 2}});
+    AddTone(out, at,
+            {.wave = Wave::Noise,
+             .hz = fromHz,
+             .seconds = seconds,
+             .gain = gain,
+             .envelope = {seconds * 0.3f, 0, seconds * 0.7f},
+             .filter = {Pass::Band, fromHz, toHz, 2}});
 }
 
 void AddCoin(Samples& out, float at, std::string_view note, float seconds, float gain) {
@@ -37,8 +51,12 @@ void AddCoin(Samples& out, float at, std::string_view note, float seconds, float
 
 /// A bright, round note for fanfares.
 void AddChime(Samples& out, float at, std::string_view note, float seconds, float gain) {
-    AddTone(out, at, {.hz = NoteHz(note), .seconds = seconds, .gain = gain,
-                      .envelope = {0.004f, seconds / 3, seconds / 3}, .modulator = {2, 1.3f, 0.12f}});
+    AddTone(out, at,
+            {.hz = NoteHz(note),
+             .seconds = seconds,
+             .gain = gain,
+             .envelope = {0.004f, seconds / 3, seconds / 3},
+             .modulator = {2, 1.3f, 0.12f}});
 }
 
 void PerformReceipt(Samples& out) {
@@ -47,10 +65,17 @@ void PerformReceipt(Samples& out) {
     for (int line = 0; line < 8; ++line) {
         const float at = static_cast<float>(line) * kLineSeconds;
         const float hz = NoteHz(line % 2 == 0 ? "G3" : "A3");
-        AddTone(out, at, {.wave = Wave::Saw, .hz = hz, .seconds = 0.16f, .gain = 0.7f, .envelope = {0.008f},
-                          .vibrato = {38, 0.03f}, .filter = {Pass::Band, 1100, 1600, 1.8f}});
+        AddTone(out, at,
+                {.wave = Wave::Saw,
+                 .hz = hz,
+                 .seconds = 0.16f,
+                 .gain = 0.7f,
+                 .envelope = {0.008f},
+                 .vibrato = {38, 0.03f},
+                 .filter = {Pass::Band, 1100, 1600, 1.8f}});
         for (int pin = 0; pin < 9; ++pin) {
-            AddTick(out, at + static_cast<float>(pin) * 0.017f, 2800 + static_cast<float>(pin * 7 + line), 0.003f, 0.8f);
+            AddTick(out, at + static_cast<float>(pin) * 0.017f, 2800 + static_cast<float>(pin * 7 + line),
+                    0.003f, 0.8f);
         }
         AddBlip(out, at + 0.175f, 520, 300, 0.01f, 0.35f);
     }
@@ -58,8 +83,12 @@ void PerformReceipt(Samples& out) {
 }
 
 void PerformFrying(Samples& out) {
-    AddTone(out, 0, {.wave = Wave::Noise, .seconds = 0.8f, .gain = 0.55f, .envelope = {0.03f, 0.6f, 0.4f},
-                     .filter = {Pass::Band, 3800, 5600, 1.3f}});
+    AddTone(out, 0,
+            {.wave = Wave::Noise,
+             .seconds = 0.8f,
+             .gain = 0.55f,
+             .envelope = {0.03f, 0.6f, 0.4f},
+             .filter = {Pass::Band, 3800, 5600, 1.3f}});
     Random random(7);
     for (float at = 0.01f; at < 0.7f; at += random.Float(0.004f, 0.025f)) {
         AddTick(out, at, random.Float(1800, 6000), 0.002f, random.Float(0.2f, 1.2f) * (1 - at));
@@ -118,7 +147,7 @@ AudioClipRef StackPopSound() {
 }
 
 AudioClipRef ReceiptSound() {
-    static const AudioClipRef clip = MakeClip({"receipt", 2, 0.45f}, PerformReceipt);
+    static const AudioClipRef clip = MakeClip({"receipt", 2, 0.58f}, PerformReceipt);
     return clip;
 }
 
@@ -145,15 +174,20 @@ AudioClipRef ObstacleHitSound() {
     static const AudioClipRef clip = MakeClip({"obstacle_hit", 0.35f, 0.7f}, [](Samples& out) {
         AddBlip(out, 0, 210, 65, 0.06f, 0.9f);
         // A phone's speaker plays nothing of the thump, so a hollow knock and a splat carry the hit.
-        AddTone(out, 0, {.hz = 440, .seconds = 0.28f, .gain = 0.8f, .envelope = {0.002f, 0.07f, 0.05f},
-                         .glide = {190, 0.09f}, .modulator = {1.47f, 2.2f, 0.06f}});
+        AddTone(out, 0,
+                {.hz = 440,
+                 .seconds = 0.28f,
+                 .gain = 0.8f,
+                 .envelope = {0.002f, 0.07f, 0.05f},
+                 .glide = {190, 0.09f},
+                 .modulator = {1.47f, 2.2f, 0.06f}});
         AddTick(out, 0, 1100, 0.025f, 2);
     });
     return clip;
 }
 
 AudioClipRef CuttingSound() {
-    static const AudioClipRef clip = MakeClip({"cutting", 0.26f, 0.55f}, [](Samples& out) {
+    static const AudioClipRef clip = MakeClip({"cutting", 0.26f, 0.68f}, [](Samples& out) {
         // Twice the blade goes through and meets the board.
         for (const float at : {0.0f, 0.1f}) {
             AddSwish(out, at, 0.04f, 6000, 2600, 0.9f);
@@ -165,20 +199,31 @@ AudioClipRef CuttingSound() {
 }
 
 AudioClipRef PeelingSound() {
-    static const AudioClipRef clip = MakeClip({"peeling", 0.3f, 0.45f}, [](Samples& out) {
+    static const AudioClipRef clip = MakeClip({"peeling", 0.3f, 0.55f}, [](Samples& out) {
         AddSwish(out, 0, 0.2f, 1300, 4600, 1.3f);
         // The rasp of the blade, quickening until the peel flicks off.
-        AddTone(out, 0, {.wave = Wave::Saw, .hz = 55, .seconds = 0.18f, .gain = 0.9f, .envelope = {0.03f, 0, 0.08f},
-                         .glide = {170, 0.15f}, .filter = {Pass::Band, 1200, 3400, 3}});
+        AddTone(out, 0,
+                {.wave = Wave::Saw,
+                 .hz = 55,
+                 .seconds = 0.18f,
+                 .gain = 0.9f,
+                 .envelope = {0.03f, 0, 0.08f},
+                 .glide = {170, 0.15f},
+                 .filter = {Pass::Band, 1200, 3400, 3}});
         AddBlip(out, 0.16f, 700, NoteHz("G6"), 0.018f, 0.3f);
     });
     return clip;
 }
 
 AudioClipRef JumpSound() {
-    static const AudioClipRef clip = MakeClip({"jump", 0.45f, 0.45f}, [](Samples& out) {
-        AddTone(out, 0, {.hz = 170, .seconds = 0.42f, .envelope = {0.006f, 0.2f, 0.15f}, .glide = {NoteHz("G5"), 0.2f},
-                         .vibrato = {21, 0.09f}, .modulator = {2, 1.2f, 0.15f}});
+    static const AudioClipRef clip = MakeClip({"jump", 0.45f, 0.36f}, [](Samples& out) {
+        AddTone(out, 0,
+                {.hz = 170,
+                 .seconds = 0.42f,
+                 .envelope = {0.006f, 0.2f, 0.15f},
+                 .glide = {NoteHz("G5"), 0.2f},
+                 .vibrato = {21, 0.09f},
+                 .modulator = {2, 1.2f, 0.15f}});
         AddSwish(out, 0.02f, 0.3f, 800, 2600, 0.35f);
     });
     return clip;
@@ -193,7 +238,7 @@ AudioClipRef StackSound() {
 }
 
 AudioClipRef BuyingSound() {
-    static const AudioClipRef clip = MakeClip({"buying", 0.95f, 0.65f, 0.25f}, [](Samples& out) {
+    static const AudioClipRef clip = MakeClip({"buying", 0.95f, 0.58f, 0.25f}, [](Samples& out) {
         AddBlip(out, 0, 180, 520, 0.04f, 1);
         AddChime(out, 0.03f, "C5", 0.2f, 0.6f);
         AddChime(out, 0.03f, "G5", 0.2f, 0.5f);

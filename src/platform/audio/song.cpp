@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "platform/audio/mixing.h"
 #include "platform/audio/notation.h"
@@ -11,7 +12,8 @@ namespace spud {
 namespace {
 
 constexpr int kBeatsPerBar = 4;
-constexpr float kWeakestTouch = 0.85f;  // notes of exactly equal strength sound like a machine
+constexpr size_t kSamplesPerSlice = 3 * kSampleRate;  // about 4 ms of work
+constexpr float kWeakestTouch = 0.85f;                // notes of exactly equal strength sound like a machine
 
 double SecondsAt(const Song& song, const Track& track, int step) {
     const double part = static_cast<double>(step % track.stepsPerBeat) / track.stepsPerBeat;
@@ -20,38 +22,81 @@ double SecondsAt(const Song& song, const Track& track, int step) {
     return (beat + swung) * 60 / song.beatsPerMinute;
 }
 
-void MixTrack(Samples& loop, const Song& song, const Track& track) {
+struct TimedNote {
+    float hz;
+    double start;  ///< seconds
+    double seconds;
+    float gain;
+};
+
+std::vector<TimedNote> Schedule(const Song& song, const Track& track) {
     const int stepsPerBar = track.stepsPerBeat * kBeatsPerBar;
     const int endStep = (track.endBar > 0 ? track.endBar : song.bars) * stepsPerBar;
     const Phrase phrase = ReadPhrase(track.notes, stepsPerBar);
-    // A track has few distinct notes, so each is synthesised once, by pitch and milliseconds.
-    std::map<std::pair<float, long>, Samples> sounds;
     Random touch(phrase.notes.size());
+    std::vector<TimedNote> notes;
     for (int first = track.firstBar * stepsPerBar; phrase.steps > 0 && first < endStep; first += phrase.steps) {
         for (const WrittenNote& note : phrase.notes) {
             if (first + note.step >= endStep) break;
             const double start = SecondsAt(song, track, first + note.step);
-            const double seconds = SecondsAt(song, track, first + note.step + note.steps) - start;
-            Samples& sound = sounds[{note.hz, std::lround(seconds * 1000)}];
-            if (sound.empty()) track.instrument(sound, note.hz, static_cast<float>(seconds));
-            MixIntoLoop(loop, SampleCount(start), sound, track.gain * note.strength * touch.Float(kWeakestTouch, 1));
+            const double end = SecondsAt(song, track, first + note.step + note.steps);
+            notes.push_back(
+                {note.hz, start, end - start, track.gain * note.strength * touch.Float(kWeakestTouch, 1)});
         }
     }
+    return notes;
 }
+
+/// The synthesis of a song, in slices: its tracks note by note, then the room, then the level.
+class Performance {
+public:
+    explicit Performance(Song song) : song(std::move(song)) {}
+
+    bool operator()(Samples& loop) {
+        if (track < song.tracks.size()) {
+            ContinueTrack(loop);
+            return false;
+        }
+        if (!std::exchange(hasRoom, true)) {
+            AddRoom(loop, song.room, Tail::Wrap);
+            return false;
+        }
+        ScaleToPeak(loop, song.peak);
+        return true;
+    }
+
+private:
+    void ContinueTrack(Samples& loop) {
+        if (nextNote == 0) notes = Schedule(song, song.tracks[track]);
+        for (size_t synthesised = 0; nextNote < notes.size(); ++nextNote) {
+            if (synthesised > kSamplesPerSlice) return;
+            const TimedNote& note = notes[nextNote];
+            Samples& sound = sounds[{note.hz, std::lround(note.seconds * 1000)}];
+            if (sound.empty()) {
+                song.tracks[track].instrument(sound, note.hz, static_cast<float>(note.seconds));
+                synthesised += sound.size();
+            }
+            MixIntoLoop(loop, SampleCount(note.start), sound, note.gain);
+        }
+        sounds.clear();
+        nextNote = 0;
+        ++track;
+    }
+
+    Song song;
+    size_t track = 0;
+    std::vector<TimedNote> notes;
+    size_t nextNote = 0;
+    /// A track has few distinct notes, so each is synthesised once. By pitch and milliseconds.
+    std::map<std::pair<float, long>, Samples> sounds;
+    bool hasRoom = false;
+};
 
 }  // namespace
 
-AudioClipRef MakeClip(Song song) {
+AudioClipRef MakeClip(const Song& song) {
     const double seconds = song.bars * kBeatsPerBar * 60.0 / song.beatsPerMinute;
-    // The slices are each track, then the room, then the level.
-    return std::make_shared<AudioClip>(song.name, seconds, [song, next = size_t{0}](Samples& loop) mutable {
-        const size_t slice = next++;
-        if (slice < song.tracks.size()) MixTrack(loop, song, song.tracks[slice]);
-        if (slice == song.tracks.size()) AddRoom(loop, song.room, Tail::Wrap);
-        if (slice <= song.tracks.size()) return false;
-        ScaleToPeak(loop, song.peak);
-        return true;
-    });
+    return std::make_shared<AudioClip>(song.name, seconds, Performance(song));
 }
 
 }  // namespace spud

@@ -32,6 +32,6 @@ struct Song {
 };
 
 /// A clip that loops without a seam: whatever rings past its end is heard at its start.
-AudioClipRef MakeClip(Song song);
+AudioClipRef MakeClip(const Song& song);
 
 }  // namespace spud

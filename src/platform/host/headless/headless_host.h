@@ -8,6 +8,7 @@ namespace spud {
 class HeadlessHost : public Host {
 public:
     AssetFolders assetFolders = AssetFoldersBesideProgram();
+    AudioOutput* audioOutput = nullptr;
     /// When empty, the save stays in `savedText`, where the next engine on this host finds it.
     std::string saveFolder;
     std::string savedText;
@@ -20,6 +21,7 @@ public:
     void SetClock(DateTime utc);
 
     AssetFolders GetAssetFolders() override;
+    AudioOutput* GetAudioOutput() override { return audioOutput; }
     std::unique_ptr<SaveMedium> OpenSave() override;
     void BeginFrame(double realSeconds) override { secondsSinceClockSet += realSeconds; }
 
