@@ -88,11 +88,14 @@ float Sunshine() {
     return mix(1.0, lit / 9.0, strength);
 }
 
-// What a mirror would show: warm ground, a dark band that gives metal its contrast, a bright horizon, sky.
+// What a mirror would show: bright ground, a thin dark band that gives metal its contrast, a bright horizon, sky.
+// The ground varies from side to side, because upright faces show nothing else to a camera that looks down.
 vec3 Surroundings(vec3 ray) {
-    vec3 ground = mix(vec3(0.62, 0.5, 0.42), vec3(0.2, 0.17, 0.27), smoothstep(-0.85, -0.1, ray.y));
-    vec3 sky = mix(vec3(1.45, 1.4, 1.3), 0.4 + 0.5 * skylight.rgb, smoothstep(0.15, 0.8, ray.y));
-    return mix(ground, sky, smoothstep(-0.12, 0.14, ray.y));
+    float streak = 0.5 + 0.5 * sin(ray.x * 4.0 + 2.4);
+    vec3 ground = mix(vec3(0.52, 0.5, 0.58), vec3(1.1, 1.05, 1.0), streak);
+    ground = mix(ground, vec3(0.26, 0.23, 0.36), smoothstep(-0.4, -0.05, ray.y));
+    vec3 sky = mix(vec3(1.5, 1.45, 1.35), 0.55 + 0.45 * skylight.rgb, smoothstep(0.15, 0.8, ray.y));
+    return mix(ground, sky, smoothstep(-0.04, 0.14, ray.y));
 }
 
 // Colours are near enough linear when squared.
@@ -102,36 +105,37 @@ vec3 Shade(vec3 albedo, vec3 normal, vec3 toEye, float gloss) {
 
     // Shade is lit by the sky from above and the ground from below. It leans to violet and is richer in the
     // surface's own hue, because plain darkening turns warm colours to mud.
-    vec3 above = 0.42 * skylight.rgb + 0.17 * sunlight.rgb + vec3(0.02, 0.0, 0.05);
-    vec3 below = vec3(0.33, 0.27, 0.36) * sunlight.rgb + 0.04 * skylight.rgb;
+    vec3 above = 0.46 * skylight.rgb + 0.15 * sunlight.rgb + vec3(0.04, 0.0, 0.2);
+    vec3 below = vec3(0.44, 0.33, 0.5) * sunlight.rgb + 0.04 * skylight.rgb;
     vec3 shade = mix(below, above, normal.y * 0.5 + 0.5) * (1.0 + 0.16 * facing);
     vec3 hue = albedo / max(max(albedo.r, albedo.g), max(albedo.b, 0.001));
     shade *= mix(vec3(1.0), hue, 0.3) * (1.15 - 0.15 * min(min(hue.r, hue.g), hue.b));
 
     // Wrapped, and scaled so that level ground in the sun shows its colour as it was picked.
-    float wrapped = (facing + 0.45) / (max(toSun.y, 0.5) + 0.45);
+    float wrapped = (facing + 0.2) / (max(toSun.y, 0.5) + 0.2);
     vec3 sunlit = 0.72 * sunlight.rgb + 0.5 * skylight.rgb;
-    sunlit *= mix(vec3(1.1, 1.0, 0.86), vec3(1.0), min(wrapped, 1.0));
+    sunlit *= mix(vec3(1.12, 1.0, 0.78), vec3(1.0), min(wrapped, 1.0));
     vec3 color = albedo * mix(shade, sunlit, sunshine * clamp(wrapped, 0.0, 1.1));
 
     float metal = smoothstep(0.55, 0.9, gloss);
     vec3 mirrored = Surroundings(reflect(-toEye, normal));
-    color = mix(color, albedo * mirrored * mix(hue, vec3(1.0), min(mirrored.g * 0.5 + 0.4, 1.0)) * (0.7 + 0.3 * sunshine), metal * 0.75);
+    mirrored *= mix(hue, vec3(1.0), min(mirrored.g * 0.6 + 0.35, 1.0));  // gold darkens to orange, not olive
+    color = mix(color, albedo * mirrored * (0.7 + 0.3 * sunshine), metal * 0.75);
 
     // Level ground takes no rim, or it would turn pale with distance.
     float edge = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
     float rim = edge * edge * edge * (1.0 - smoothstep(0.75, 1.0, normal.y)) * (0.65 + 0.35 * normal.y);
-    color += rim * (0.3 + 0.35 * gloss) * mix(albedo, skylight.rgb, 0.45);
+    color += rim * (0.4 + 0.35 * gloss) * mix(albedo, skylight.rgb, 0.22);
 
     float spot = pow(max(dot(normal, normalize(toEye + toSun.xyz)), 0.0), 12.0 + 110.0 * gloss * gloss);
-    return color + spot * sunshine * gloss * (0.25 + 1.1 * gloss) * sunlight.rgb * mix(vec3(1.0), hue, 0.5 * metal);
+    return color + spot * sunshine * gloss * (0.25 + 1.1 * gloss) * sunlight.rgb * mix(vec3(1.0), hue, 0.3 + 0.2 * metal);
 }
 
 // Rolls off what is brighter than white, keeping its hue at first, so that pale things keep their form.
 vec3 Compress(vec3 color) {
     float peak = max(max(color.r, color.g), max(color.b, 0.001));
-    float over = max(peak - 0.85, 0.0);
-    float kept = min(peak, 0.85) + 0.15 * over / (over + 0.1 + 0.05 * exp2(-8.0 * over));
+    float over = max(peak - 0.9, 0.0);
+    float kept = min(peak, 0.9) + 0.1 * (1.0 - exp(-over / 0.1));
     return mix(color * (kept / peak), vec3(1.0), 0.7 * smoothstep(1.1, 2.4, peak));
 }
 
@@ -260,7 +264,7 @@ layout(std140) uniform Scene {
 
 // By the y of a unit ray. The blue comes early, since a camera that looks down sees little above the horizon.
 vec3 SkyColor(float height) {
-    float low = 1.0 - clamp(height * 2.5, 0.0, 1.0);
+    float low = 1.0 - clamp(height * 3.5, 0.0, 1.0);
     return mix(skyTop.rgb, skyHorizon.rgb, low * low);
 }
 )";
