@@ -87,7 +87,6 @@ void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
     s.animation.SettleConstraints();
 
     s.cameras.Step(s.clock.Delta());
-    // @particles
     s.world.DestroyDoomed();
     s.audio.Update();
     if (draw) draw();
