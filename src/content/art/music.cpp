@@ -163,7 +163,7 @@ Song RunnerSong() {
                 {.instrument = Whistle, .gain = 0.42f, .notes = bridge, .firstBar = kBridge},
                 {Kick, 0.5f, "x x x x", 1},
                 {Snare, 0.6f, backbeat + backbeat + backbeat + fill, 4},
-                {Shaker, 0.3f, "o . x o o . x . o . x o o . x o", 4},
+                {Shaker, 0.42f, "o . x o o . x . o . x o o . x o", 4},
             }};
 }
 
@@ -201,8 +201,8 @@ Song RestaurantSong() {
                 {.instrument = Vibraphone, .gain = 0.4f, .notes = verses, .endBar = kBridge},
                 {.instrument = Clarinet, .gain = 0.25f, .notes = bridge, .firstBar = kBridge},
                 {Kick, 0.25f, "x . o .", 1},
-                {Brush, 0.25f, ". . x . . . x . | . . x . . . x . | . . x . . . x . | . . x . . o x o"},
-                {Ride, 0.18f, "x . x o x . x o"},
+                {Brush, 0.4f, ". . x . . . x . | . . x . . . x . | . . x . . . x . | . . x . . o x o"},
+                {Ride, 0.26f, "x . x o x . x o"},
             }};
 }
 
