@@ -14,10 +14,10 @@ Placement Touchable(Placement placement) {
 ButtonParts AddBlank(Object& parent, std::string name, const Placement& placement, Color color, float radius) {
     const float inner = radius - kOutlineWidth;
     Object& root = AddPlate(parent, std::move(name), Touchable(placement), palette::kInk, radius).Owner();
-    AddPlate(root, "Lip", Fill(Vec2{kOutlineWidth}), Mix(color, palette::kInk, 0.4f), inner);
+    AddPlate(root, "Lip", Fill(Vec2{kOutlineWidth}), Mix(color.Shaded(0.62f), palette::kInk, 0.15f), inner);
     const Placement top = Inset(kOutlineWidth, kOutlineWidth + kLip, kOutlineWidth, kOutlineWidth);
     Object& face = AddShadedPlate(root, "Face", top, color, inner).Owner();
-    AddPlate(face, "Gloss", {{0, 0.52f}, {1, 1}, kCenter, {0, -4}, {-radius * 0.6f, -8}},
+    AddPlate(face, "Gloss", {{0, 0.52f}, {1, 1}, kCenter, {0, -4}, {-radius * radius / 85, -8}},
              kWhite.WithAlpha(0.2f), inner * 0.75f);
     Button& button = root.Add<Button>();
     button.face = face;
@@ -66,7 +66,7 @@ ButtonParts AddIconButton(Object& parent, std::string name, const Placement& pla
 ButtonParts AddRoundButton(Object& parent, std::string name, const Placement& placement, Color color,
                            std::string_view icon, std::string_view caption) {
     const float radius = Touchable(placement).size.y / 2;
-    return WithLargeIcon(AddBlank(parent, std::move(name), placement, color, radius), icon, caption, 0.15f);
+    return WithLargeIcon(AddBlank(parent, std::move(name), placement, color, radius), icon, caption, 0.13f);
 }
 
 ButtonParts AddCloseButton(Object& parent, Vec2 anchor, Vec2 position) {

@@ -5,7 +5,7 @@
 namespace spud {
 
 Object& AddDimmer(Object& parent, std::string name) {
-    Image& dimmer = AddImage(parent, std::move(name), {}, Fill(), palette::kInk.Shaded(0.6f).WithAlpha(0.72f));
+    Image& dimmer = AddImage(parent, std::move(name), {}, Fill(), palette::kInk.Shaded(0.7f).WithAlpha(0.78f));
     dimmer.takesTouches = true;
     return dimmer.Owner();
 }
@@ -28,7 +28,7 @@ PanelParts AddPanel(Object& parent, std::string name, std::string_view title, Ve
     window.Add<PopIn>();
     AddPlate(window, "Lip", Fill({8, 8}), Hex(0xE9C58B), 56);
     AddPlate(window, "Face", Inset(8, 28, 8, 8), palette::kCream, 56);
-    const float ribbonWidth = std::min(size.x - 320, 620.0f);
+    const float ribbonWidth = std::min(size.x - 350, 600.0f);
     PanelParts parts{root, window, AddRibbon(window, title, At(kTopCenter, {0, 0}, {ribbonWidth, 132})), {}};
     if (closable == Closable::Yes) parts.close = AddCloseButton(window, kTopRight, {-30, -26}).button;
     return parts;
