@@ -19,7 +19,7 @@ public:
 private:
     void Update() override {
         if (agent->HasPath()) return;
-        agent->SetDestination(Vec3{Rng().Range(-0.5f, 0.5f), 0, Rng().Range(-0.5f, 0.5f)} * kHallSide);
+        agent->SetDestination(Vec3{Rng().Float(-0.5f, 0.5f), 0, Rng().Float(-0.5f, 0.5f)} * kHallSide);
     }
 
     Ref<NavAgent> agent;

@@ -8,6 +8,7 @@
 #include "platform/core/journal.h"
 #include "platform/core/random.h"
 #include "platform/host/host.h"
+#include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/portraits.h"
@@ -42,7 +43,7 @@ struct Engine::Systems {
     TweenSystem tweens;
 
     PhysicsWorld physics;
-    // @navigation system
+    NavWorld navigation;
 
     AnimationSystem animation;
 
@@ -80,7 +81,7 @@ void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
     s.scheduler.RunDue();
     s.tweens.Step();
 
-    // @navigation
+    s.navigation.Update();
 
     s.animation.StepAnimators();
     s.world.RunLateUpdates();
