@@ -17,7 +17,7 @@
 #include "platform/render/typeface.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/scheduler.h"
-#include "platform/services/device.h"
+#include "platform/services/services.h"
 #include "platform/storage/store.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/interface.h"
@@ -61,7 +61,7 @@ struct Engine::Systems {
 
     std::unique_ptr<SaveMedium> saveMedium = host.OpenSave();
     Store store{*saveMedium};
-    DeviceAccess device{host};
+    Services services{host, *saveMedium};
 };
 
 Engine::Engine(Host& host, uint64_t seed) : systems(std::make_unique<Systems>(host, seed)) {}
@@ -73,7 +73,7 @@ void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
     s.host.BeginFrame(realSeconds);
     s.clock.BeginFrame(realSeconds);
     s.input.BeginFrame();
-    // @services deliver their notifications
+    s.services.Update();
     StepPhysics();
     s.interface.HandleInput();
     s.world.RunStarts();
