@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace spud {
+
+class Scene;
+
+enum class Theme { Farm, Seaside, Town, Canyon, CandyWinter };
+inline constexpr int kThemeCount = 5;
+
+/// The height of the land that a track stands on.
+inline constexpr float kGroundY = -3;
+
+/// Adds the sky, and the land around a track that runs from z = 0 to `length`, under one object "Scenery".
+/// Nothing stands within 6 of x = 0, and nothing within 8.5 reaches above y = 0.
+void AddScenery(Scene& scene, Theme theme, float length, uint64_t seed);
+
+}  // namespace spud
