@@ -15,7 +15,7 @@ find_file(TYPEFACE_FILE Mplus2-Black.otf HINTS /usr/share/fonts/opentype/mplus R
 file(GLOB bake_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/bake/*.cpp)
 add_executable(bake ${bake_sources})
 target_include_directories(bake PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
-target_link_libraries(bake PRIVATE stb)
+target_link_libraries(bake PRIVATE stb png)
 
 file(GLOB_RECURSE drawings CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/sprites/*.svg)
 set(pictures)
@@ -30,7 +30,8 @@ foreach(drawing IN LISTS drawings)
     COMMAND ${RSVG_CONVERT} --output ${picture} ${drawing}
     COMMENT "Drawing sprite ${name}")
 endforeach()
-add_custom_command(OUTPUT ${baked}/sprites.png ${baked}/sprites.index DEPENDS bake ${pictures} VERBATIM
+add_custom_command(OUTPUT ${baked}/sprites.png ${baked}/sprites.colors ${baked}/sprites.index
+  DEPENDS bake ${pictures} VERBATIM
   COMMAND bake sprites ${baked} ${baking} ${drawings}
   COMMENT "Packing the sprite atlas")
 

@@ -5,7 +5,7 @@
 
 namespace spud {
 
-/// Writes sprites.png and sprites.index. Each NAME.svg has been drawn to NAME.png in `pictureFolder`. Its
+/// Writes sprites.png, .colors and .index. Each NAME.svg has been drawn to NAME.png in `pictureFolder`. Its
 /// root element may have `data-slice="left bottom right top"`, the borders that keep their size when it is
 /// sliced, and `data-scale="0.5"`, to be stored at a lower resolution.
 void BakeSprites(const std::vector<std::string>& drawings, const std::string& pictureFolder,

@@ -1,6 +1,6 @@
 #include "bake/sheet.h"
 
-#include <stb/stb_image_write.h>
+#include <png.h>
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
@@ -25,7 +25,8 @@ std::optional<std::vector<stbrp_rect>> Arrange(const std::vector<Picture>& pictu
                                                int margin) {
     const auto span = [margin](int pixels) { return (pixels + margin - 1) / margin + 2; };
     std::vector<stbrp_rect> cells;
-    for (const Picture& picture : pictures) cells.push_back({.w = span(picture.width), .h = span(picture.height)});
+    for (const Picture& picture : pictures)
+        cells.push_back({.w = span(picture.width), .h = span(picture.height)});
 
     stbrp_context packer;
     std::vector<stbrp_node> nodes(columns);
@@ -42,7 +43,7 @@ std::optional<Sheet> PackSheet(const std::vector<Picture>& pictures, int width, 
     int height = margin;
     for (const stbrp_rect& cell : *cells) height = std::max(height, (cell.y + cell.h) * margin);
 
-    Sheet sheet{Picture(width, height, pictures.empty() ? 4 : pictures[0].channels), {}};
+    Sheet sheet{Picture(width, height, 1), {}, {}};
     const auto u = [&](int x) { return static_cast<float>(x) / static_cast<float>(width); };
     const auto v = [&](int y) { return static_cast<float>(y) / static_cast<float>(height); };
     for (size_t i = 0; i < pictures.size(); ++i) {
@@ -50,6 +51,8 @@ std::optional<Sheet> PackSheet(const std::vector<Picture>& pictures, int width, 
         const int top = ((*cells)[i].y + 1) * margin;
         CopyExtruded(pictures[i], sheet.picture, left, top, margin);
         sheet.areas.push_back({u(left), v(top + pictures[i].height), u(left + pictures[i].width), v(top)});
+        sheet.cells.push_back(
+            {left - margin, top - margin, pictures[i].width + 2 * margin, pictures[i].height + 2 * margin});
     }
     return sheet;
 }
@@ -65,10 +68,24 @@ void WriteFile(const std::string& path, const std::string& contents) {
     if (!(file << contents << std::flush)) throw std::runtime_error(path + ": cannot be written");
 }
 
-void WritePng(const std::string& path, const Picture& picture) {
-    if (!stbi_write_png(path.c_str(), picture.width, picture.height, picture.channels, picture.pixels.data(), 0)) {
-        throw std::runtime_error(path + ": cannot be written");
-    }
+/// Through libpng, because stb's writer compresses these sheets far less.
+void WritePng(const std::string& path, const Picture& picture, Values values) {
+    std::string file;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    const auto append = [](png_structp writer, png_bytep bytes, size_t count) {
+        static_cast<std::string*>(png_get_io_ptr(writer))->append(bytes, bytes + count);
+    };
+    png_set_write_fn(png, &file, append, [](png_structp) {});
+    png_set_compression_level(png, 9);
+    png_set_filter(png, 0, values == Values::Smooth ? PNG_FILTER_PAETH : PNG_FILTER_NONE);
+    png_set_IHDR(png, info, picture.width, picture.height, 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < picture.height; ++y) png_write_row(png, picture.At(0, y));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    WriteFile(path, file);
 }
 
 }  // namespace spud

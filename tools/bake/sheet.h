@@ -22,10 +22,11 @@ struct Picture {
     const uint8_t* At(int x, int y) const { return &pixels[(y * width + x) * channels]; }
 };
 
-/// Many pictures on one.
+/// Many pictures of one channel on one.
 struct Sheet {
     Picture picture;
     std::vector<BakedArea> areas;  ///< in the order given
+    std::vector<BakedCell> cells;
 };
 
 /// Each picture stands on a grid of `margin` pixels, with its edge repeated that far outwards, so that
@@ -35,6 +36,9 @@ std::optional<Sheet> PackSheet(const std::vector<Picture>& pictures, int width, 
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& contents);
-void WritePng(const std::string& path, const Picture& picture);
+/// Whether neighbouring bytes tend to be near in value, which decides how they compress best.
+enum class Values { Smooth, Indices };
+/// For a picture of one channel.
+void WritePng(const std::string& path, const Picture& picture, Values values);
 
 }  // namespace spud

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "bake/bake.h"
-#include "bake/sheet.h"
+#include "bake/palette.h"
 
 namespace spud {
 namespace {
@@ -16,7 +16,8 @@ constexpr int kAtlasSide = 2048;
 constexpr int kMargin = 4;  ///< pixels; keeps neighbours apart down to a quarter of the size
 
 /// The numbers in an attribute of the root element, which must be as many as in `fallback`.
-std::vector<float> RootNumbers(const std::string& svg, const std::string& attribute, std::vector<float> fallback) {
+std::vector<float> RootNumbers(const std::string& svg, const std::string& attribute,
+                               std::vector<float> fallback) {
     const size_t root = svg.find("<svg");
     const size_t found = svg.find(attribute + "=", root);
     if (found >= svg.find('>', root)) return fallback;
@@ -26,7 +27,8 @@ std::vector<float> RootNumbers(const std::string& svg, const std::string& attrib
     std::vector<float> numbers;
     for (float number = 0; words >> number && number >= 0;) numbers.push_back(number);
     if (!words.eof() || numbers.size() != fallback.size()) {
-        throw std::runtime_error(attribute + " must be " + std::to_string(fallback.size()) + " numbers from 0 up");
+        throw std::runtime_error(attribute + " must be " + std::to_string(fallback.size()) +
+                                 " numbers from 0 up");
     }
     return numbers;
 }
@@ -47,7 +49,9 @@ Picture LoadPremultiplied(const std::string& path) {
 Picture Shrunk(const Picture& picture, float scale) {
     if (scale <= 0 || scale > 1) throw std::runtime_error("data-scale must be above 0 and at most 1");
     if (scale == 1) return picture;
-    const auto scaled = [scale](int side) { return static_cast<int>(std::ceil(static_cast<float>(side) * scale)); };
+    const auto scaled = [scale](int side) {
+        return static_cast<int>(std::ceil(static_cast<float>(side) * scale));
+    };
     Picture small(scaled(picture.width), scaled(picture.height), 4);
     stbir_resize_uint8_generic(picture.pixels.data(), picture.width, picture.height, 0, small.pixels.data(),
                                small.width, small.height, 0, 4, STBIR_ALPHA_CHANNEL_NONE, 0, STBIR_EDGE_CLAMP,
@@ -80,9 +84,13 @@ void BakeSprites(const std::vector<std::string>& drawings, const std::string& pi
                  const std::string& outFolder) {
     std::vector<BakedSprite> records;
     std::vector<Picture> pictures;
+    std::string palettes;
     for (const std::string& drawing : drawings) {
         try {
-            pictures.push_back(LoadSprite(drawing, pictureFolder, records.emplace_back()));
+            const IndexedPicture reduced =
+                ReduceColors(LoadSprite(drawing, pictureFolder, records.emplace_back()));
+            pictures.push_back(reduced.indices);
+            palettes += WriteTable(reduced.palette);
         } catch (const std::exception& error) {
             throw std::runtime_error(drawing + ": " + error.what());
         }
@@ -94,7 +102,8 @@ void BakeSprites(const std::vector<std::string>& drawings, const std::string& pi
     for (size_t i = 0; i < records.size(); ++i) records[i].uv = sheet->areas[i];
     std::sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a.Name() < b.Name(); });
 
-    WritePng(outFolder + "/sprites.png", sheet->picture);
+    WritePng(outFolder + "/sprites.png", sheet->picture, Values::Indices);
+    WriteFile(outFolder + "/sprites.colors", WriteTable(sheet->cells) + palettes);
     WriteFile(outFolder + "/sprites.index", WriteTable(records));
 }
 

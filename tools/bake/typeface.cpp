@@ -71,7 +71,9 @@ Picture DrawGlyph(const stbtt_fontinfo& font, int code, BakedGlyph& glyph) {
     stbtt_GetCodepointBitmapBox(&font, code, scale, scale, &left, &top, &right, &bottom);
 
     const int margin = kReach * kOversample;
-    const auto padded = [&](int side) { return (side + kOversample - 1) / kOversample * kOversample + 2 * margin; };
+    const auto padded = [&](int side) {
+        return (side + kOversample - 1) / kOversample * kOversample + 2 * margin;
+    };
     Picture coverage(padded(right - left), padded(bottom - top), 1);
     stbtt_MakeCodepointBitmap(&font, coverage.At(margin, margin), right - left, bottom - top, coverage.width,
                               scale, scale, code);
@@ -120,9 +122,9 @@ void BakeTypeface(const std::string& fontFile, const std::string& outFolder) {
     if (!sheet) throw std::runtime_error(fontFile + ": has too many characters");
     for (size_t i = 0; i < glyphs.size(); ++i) glyphs[i].uv = sheet->areas[i];
 
-    WritePng(outFolder + "/typeface.png", sheet->picture);
-    WriteFile(outFolder + "/typeface.index",
-              WriteTable(std::vector{MetricsOf(font)}) + WriteTable(glyphs) + WriteTable(KerningOf(font, glyphs)));
+    WritePng(outFolder + "/typeface.png", sheet->picture, Values::Smooth);
+    WriteFile(outFolder + "/typeface.index", WriteTable(std::vector{MetricsOf(font)}) + WriteTable(glyphs) +
+                                                 WriteTable(KerningOf(font, glyphs)));
 }
 
 }  // namespace spud

@@ -3,6 +3,7 @@
 // The index files that tools/bake writes and the game reads. Each is a run of tables: a count, then that
 // many records as they lie in memory. Keep this header free of our others, or every edit bakes anew.
 
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -24,6 +25,16 @@ struct BakedSprite {
 
     std::string_view Name() const { return name; }
 };
+
+// To keep the download small, sprites.png has one byte to a pixel and each sprite a palette of its own.
+// sprites.colors has a table of the cells, and then for each cell a table of its colours.
+
+/// Pixels of the sheet from its top left, the margin around the picture included.
+struct BakedCell {
+    int32_t left = 0, top = 0, width = 0, height = 0;
+};
+
+using BakedColor = std::array<uint8_t, 4>;  ///< RGBA, premultiplied
 
 // typeface.index has one table of each of the following. Lengths are shares of the font size.
 

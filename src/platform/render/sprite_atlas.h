@@ -18,8 +18,8 @@ struct Bitmap {
     std::vector<uint8_t> pixels;
 };
 
-/// Decodes a PNG that the build baked.
-Bitmap LoadBakedBitmap(std::string_view path, int channels);
+/// Decodes a PNG of one channel that the build baked.
+Bitmap LoadBakedBitmap(std::string_view path);
 
 inline Rect ToRect(const BakedArea& area) { return {{area.left, area.bottom}, {area.right, area.top}}; }
 

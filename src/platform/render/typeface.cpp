@@ -27,6 +27,6 @@ float Typeface::Kerning(const BakedGlyph& first, const BakedGlyph& second) const
     return found != kerning.end() && found->key == key ? found->shift : 0;
 }
 
-Bitmap Typeface::LoadPixels() const { return LoadBakedBitmap("typeface.png", 1); }
+Bitmap Typeface::LoadPixels() const { return LoadBakedBitmap("typeface.png"); }
 
 }  // namespace spud

@@ -2,6 +2,9 @@
 
 #include "platform/core/display.h"
 #include "platform/core/input.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
 #include "platform/scene/world.h"
 #include "platform/ui/control.h"
 #include "platform/ui/projection.h"
@@ -20,6 +23,27 @@ Ref<Object> Receiver(Ref<Object> touched) {
         if (control && control->IsEnabled()) return object;
     }
     return touched;
+}
+
+/// The object whose collider a press at `point` reaches, given the widget that it hit.
+Ref<Object> ColliderObjectAt(Vec2 point, Ref<Object> widget) {
+    if (widget) {
+        const Ref<Collider> collider = widget->Get<Collider>();
+        return collider && collider->IsRunning() && IsOnWorldCanvas(*widget) ? widget : nullptr;
+    }
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return {};
+    const Ray ray = camera->ScreenToRay(point);
+    const std::optional<RayHit> hit = Physics().Raycast(ray.origin, ray.direction);
+    return hit ? &hit->collider->Owner() : nullptr;
+}
+
+void TellComponents(Ref<Object> object, void (Component::*hook)()) {
+    // By index, because a hook may add components.
+    for (size_t i = 0; object && i < object->Components().size(); ++i) {
+        Component& component = *object->Components()[i];
+        component.Guard([&] { (component.*hook)(); });
+    }
 }
 
 }  // namespace
@@ -86,6 +110,8 @@ void Interface::FollowScreen() {
 
 void Interface::BeginPress(Vec2 point) {
     const Ref<Object> hit = HitTest(point);
+    pressedCollider = ColliderObjectAt(point, hit);
+    TellComponents(pressedCollider, &Component::ColliderPressed);
     if (hit) pressedControls = hit->GetAll<Control>();
     std::erase_if(pressedControls, [](const Ref<Control>& control) { return !control->IsUsable(); });
     for (const Ref<Control>& control : pressedControls) {
@@ -101,6 +127,8 @@ void Interface::ContinuePress(const Pointer& pointer) {
 
 void Interface::EndPress(Vec2 point) {
     const Ref<Object> hit = pressedControls.empty() ? nullptr : HitTest(point);
+    // Before the click, which may open a panel, and even when hidden by now: this undoes what the press did.
+    TellComponents(std::exchange(pressedCollider, nullptr), &Component::ColliderReleased);
     for (const Ref<Control>& control : pressedControls) {
         if (control) control->Guard([&] { control->Release(hit.Get() == &control->Owner()); });
     }

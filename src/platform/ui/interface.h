@@ -16,7 +16,8 @@ class Interface : public Ambient<Interface> {
 public:
     void Register(Canvas& canvas) { canvases.Add(canvas); }
 
-    /// The frame's interface events.
+    /// The frame's interface events. A press that no widget takes goes to the collider under it, and a control
+    /// in the world shares its press with a collider on its own object.
     void HandleInput();
     /// Replaces what `overlay` holds.
     void Paint(Overlay& overlay);
@@ -37,6 +38,7 @@ private:
     Vec2 fittedSize{0, 0};
     Rect fittedSafeArea;
     std::vector<Ref<Control>> pressedControls;  ///< all on one object
+    Ref<Object> pressedCollider;
 };
 
 }  // namespace spud
