@@ -11,9 +11,10 @@ namespace {
 
 constexpr GLint kSamples = 4;
 /// Smaller levels would let neighbours on a page bleed into each other.
-constexpr GLint kLastMipLevel = 3;
+constexpr GLint kLastMipLevel = 2;
 /// In the order of Unit.
-constexpr const char* kSamplerNames[] = {"uItems", "uShadowMap", "uAtlas", "uPortraits", "uTypeface", "uResolved"};
+constexpr const char* kSamplerNames[] = {"uItems",     "uShadowMap", "uAtlas",
+                                         "uPortraits", "uTypeface",  "uResolved"};
 
 template <class GetLog>
 [[noreturn]] void ThrowLog(GetLog getLog, GLuint object) {

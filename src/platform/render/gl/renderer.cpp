@@ -55,14 +55,22 @@ gl::Geometry OverlayGeometry() {
              {3, GL_UNSIGNED_BYTE, false, offsetof(OverlayVertex, outlineWidth)}}};
 }
 
-/// Binds the target, paints the bars and narrows drawing to the game's part.
-void BeginSurface(GLuint framebuffer) {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1);
+void Clear(Color color) {
+    glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+/// Binds the target, paints the bars and narrows drawing to the game's part.
+void BeginSurface(GLuint framebuffer, Color background) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    Clear(kBarColor);
     const glm::ivec2 corner{Screen().Viewport().min};
     const glm::ivec2 size{Screen().Viewport().Size()};
     glViewport(corner.x, corner.y, size.x, size.y);
+    glScissor(corner.x, corner.y, size.x, size.y);
+    glEnable(GL_SCISSOR_TEST);
+    Clear(background);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace
@@ -107,16 +115,20 @@ FrameStats Renderer::Passes::Draw(const Overlay& overlay) {
     worldList.Finish();
 
     pages.Require(worldList);
-    for (const OverlayBatch* batch : {&overlay.inWorld, &overlay.overWorld, &overlay.onScreen}) pages.Require(*batch);
-    pages.PaintPortraits([this](const Portrait& portrait, const auto& easel) { DrawPortrait(portrait, easel); });
+    for (const OverlayBatch* batch : {&overlay.inWorld, &overlay.overWorld, &overlay.onScreen})
+        pages.Require(*batch);
+    pages.PaintPortraits(
+        [this](const Portrait& portrait, const auto& easel) { DrawPortrait(portrait, easel); });
 
     stats = {};  // portraits are painted once, and are no part of a frame's cost
     SetScene(view, sky, &sun);
     const bool hasWorld = camera && !(worldList.Items().empty() && overlay.inWorld.indices.empty());
     if (hasWorld) DrawWorld(view, overlay.inWorld);
-    BeginSurface(surface);
-    Cover(hasWorld ? copyProgram : skyProgram, gl::Depth::Ignore);
-    if (camera) DrawOverlay(overlay.overWorld, view.WorldToClip(), gl::Depth::Ignore);
+    BeginSurface(surface, sky.horizon);
+    if (camera) {
+        Cover(hasWorld ? copyProgram : skyProgram, gl::Depth::Ignore);
+        DrawOverlay(overlay.overWorld, view.WorldToClip(), gl::Depth::Ignore);
+    }
     DrawOverlay(overlay.onScreen, ScreenToClip(), gl::Depth::Ignore);
     return stats;
 }
@@ -139,7 +151,8 @@ void Renderer::Passes::DrawWorld(const View& view, const OverlayBatch& marks) {
 void Renderer::Passes::DrawPortrait(const Portrait& portrait, const gl::SmoothTarget& easel) {
     const View view = portrait.Framed();
     portraitList.Begin(view, nullptr);
-    for (const ModelPart& part : portrait.parts) portraitList.Submit(part.mesh, part.material, part.matrix, false);
+    for (const ModelPart& part : portrait.parts)
+        portraitList.Submit(part.mesh, part.material, part.matrix, false);
     portraitList.Finish();
     pages.Require(portraitList);
 
