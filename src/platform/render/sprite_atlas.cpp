@@ -8,10 +8,27 @@
 #include <stb/stb_image.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core/assets.h"
 
 namespace spud {
+namespace {
+
+void ApplyPalette(const Bitmap& indices, BakedCell cell, std::vector<BakedColor> palette, Bitmap& bitmap) {
+    if (cell.left + cell.width > indices.width || cell.top + cell.height > indices.height) {
+        throw DataError("sprites.colors: does not match sprites.png; build the game again");
+    }
+    palette.resize(256);  // so that no index can be out of range
+    for (int y = cell.top; y < cell.top + cell.height; ++y) {
+        const size_t start = y * indices.width + cell.left;
+        const uint8_t* from = &indices.pixels[start];
+        uint8_t* to = &bitmap.pixels[start * 4];
+        for (int x = 0; x < cell.width; ++x) std::memcpy(to + x * 4, &palette[from[x]], 4);
+    }
+}
+
+}  // namespace
 
 Bitmap LoadBakedBitmap(std::string_view path) {
     const std::string file = Assets().ReadBaked(path);
@@ -50,14 +67,7 @@ Bitmap SpriteAtlas::LoadPixels() const {
     std::string_view bytes = colors;
     Bitmap bitmap{indices.width, indices.height, 4, std::vector<uint8_t>(indices.pixels.size() * 4)};
     for (const BakedCell& cell : ReadTable<BakedCell>(bytes)) {
-        const std::vector<BakedColor> palette = ReadTable<BakedColor>(bytes);
-        for (int y = cell.top; y < cell.top + cell.height; ++y) {
-            const size_t start = y * bitmap.width + cell.left;
-            for (size_t i = start; i < start + cell.width; ++i) {
-                const BakedColor& color = palette.at(indices.pixels.at(i));
-                std::copy(color.begin(), color.end(), &bitmap.pixels[i * 4]);
-            }
-        }
+        ApplyPalette(indices, cell, ReadTable<BakedColor>(bytes), bitmap);
     }
     return bitmap;
 }

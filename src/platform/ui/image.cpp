@@ -24,7 +24,9 @@ Rect Fitted(Vec2 size, Rect room) {
     return {room.Center() - half, room.Center() + half};
 }
 
-Rect LeftPart(Rect rect, float share) { return {rect.min, {glm::mix(rect.min.x, rect.max.x, share), rect.max.y}}; }
+Rect LeftPart(Rect rect, float share) {
+    return {rect.min, {glm::mix(rect.min.x, rect.max.x, share), rect.max.y}};
+}
 
 /// The corners of the nine slices, along the diagonal.
 std::array<Vec2, 4> SliceStops(Rect rect, Vec2 low, Vec2 high) {
@@ -37,8 +39,12 @@ void PaintSliced(Painter& painter, const Sprite& sprite, Rect rect, float border
     // Where the borders do not fit, both axes shrink alike, so round corners stay round.
     const float scale = ScaleToFit(low + high, rect.Size(), borderScale);
     // A bar is drawn shorter rather than cut off, and so keeps both its ends.
-    const Rect filled = LeftPart(rect, fill);
-    const Vec2 drawn{ScaleToFit(low + high, filled.Size(), scale), scale};
+    Rect filled = LeftPart(rect, fill);
+    const float drawn = ScaleToFit(low + high, filled.Size(), scale);
+    // Shorter than its two ends it shrinks to a dot, which stays inside a round track.
+    const float inset = (low.y + high.y) * (scale - drawn) * 0.5f;
+    filled.min.y += inset;
+    filled.max.y -= inset;
 
     const Vec2 toUv = sprite.uv.Size() / sprite.size;
     const auto at = SliceStops(filled, low * drawn, high * drawn);

@@ -19,6 +19,8 @@ public:
     Painter(OverlayBatch& batch, const Mat4& pose, float alpha, bool grey)
         : batch(batch), pose(pose), alpha(alpha), grey(grey) {}
 
+    /// Of the groups above the graphic; it applies to every brush.
+    float Alpha() const { return alpha; }
     void SetBrush(const Brush& brush);
     void Quad(Rect rect, Rect uv);
     /// A part of that quad, with its corners as shares of it.

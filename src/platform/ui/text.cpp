@@ -20,8 +20,10 @@ void Text::Paint(Painter& painter, Rect rect) const {
         painter.SetBrush({OverlaySource::Typeface, glyphColor, spread});
         for (const PlacedGlyph& glyph : LayoutIn(rect).glyphs) painter.Quad(glyph.rect, glyph.uv);
     };
+    // Outlines lie under the fills and would show through them as mud, so they fade sooner.
+    const float fade = color.a * painter.Alpha();
     // All outlines go first, or each would bite into the letter before it.
-    if (outlineWidth > 0) paintGlyphs(outline.WithAlpha(outline.a * color.a), outlineWidth);
+    if (outlineWidth > 0) paintGlyphs(outline.WithAlpha(outline.a * color.a * fade * fade), outlineWidth);
     paintGlyphs(color, 0);
 }
 

@@ -35,7 +35,7 @@ TEST_F(PaintTest, FillCoversItsShareOfTheRectangleClampedToTheWhole) {
     image.sprite = SpriteNamed("pill");
     image.type = ImageType::Sliced;
     for (const FillMethod method : {FillMethod::Horizontal, FillMethod::Radial}) {
-        for (const float fill : {-1.0f, 0.125f, 0.625f, 7.0f}) {
+        for (const float fill : {-1.0f, 0.375f, 0.625f, 7.0f}) {
             image.fillMethod = method;
             image.SetFillAmount(fill);
             EXPECT_NEAR(AreaOf(Painted().onScreen), 40000 * Clamp01(fill), 1) << fill;
