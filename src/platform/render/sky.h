@@ -18,7 +18,7 @@ public:
     float fogEnd = 190;         ///< nothing farther away is drawn
     float shadowDistance = 55;  ///< metres from the camera; shorter is sharper
     // The heights, in metres, between which shadows are sure to be received; closer together is sharper.
-    float shadowFloor = -2;
+    float shadowFloor = -3;
     float shadowCeiling = 6;
 
     /// The way the light travels.
