@@ -28,6 +28,8 @@ if(MOLD)
 endif()
 
 find_package(PkgConfig REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(nlohmann_json REQUIRED)
 find_package(fmt REQUIRED)
 
 # Only other people's headers, so that editing ours never rebuilds it.

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace spud {
+
+class Scene;
+
+void BuildBootScene(Scene& scene);
+
+}  // namespace spud

@@ -1,0 +1,20 @@
+#include "content/shell/services_scene.h"
+
+#include "content/shell/outside_services.h"
+#include "content/shell/sound_services.h"
+#include "platform/scene/world.h"
+#include "runner/level_manager.h"
+#include "shell/persistent_objects.h"
+
+namespace spud {
+
+void BuildServicesScene(Scene& scene) {
+    Object& services = scene.Add("Services");
+    services.Add<DontDestroy>();
+    services.Add<SplashComponents>();
+    services.AddChild("LevelManager").Add<LM>();
+    AddSoundService(services);
+    AddOutsideServices(services);
+}
+
+}  // namespace spud

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace spud {
+
+class Scene;
+
+void BuildServicesScene(Scene& scene);
+
+}  // namespace spud
