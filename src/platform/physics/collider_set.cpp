@@ -3,7 +3,8 @@
 namespace spud {
 namespace {
 
-constexpr float kRoomToMove = 0.6f;  // metres; more means rarer searches of the tree, but more pairs to watch
+constexpr float kWidestSwing = 4;    // metres
+constexpr float kRoomToMove = 0.4f;  // metres; more means rarer searches of the tree, but more pairs to watch
 
 uint64_t AncestryOf(const Object& object) {
     uint64_t digest = object.Id();
@@ -18,6 +19,16 @@ bool Contains(const Bounds& outer, const Bounds& inner) {
            glm::all(glm::lessThanEqual(inner.max, outer.max));
 }
 
+/// The box to put in the tree for `bounds`, which has left `old`.
+Bounds Loosened(const Bounds& old, const Bounds& bounds) {
+    // Most colliders never move, so a box gets its room only once it has.
+    if (old.IsEmpty()) return bounds;
+    // What swings or circles comes back, and soon has a box that it never leaves.
+    const Bounds roomy = Widened(bounds, kRoomToMove);
+    const Bounds both{glm::min(old.min, roomy.min), glm::max(old.max, roomy.max)};
+    return glm::all(glm::lessThan(both.Size() - bounds.Size(), Vec3{kWidestSwing})) ? both : roomy;
+}
+
 }  // namespace
 
 void ColliderSet::Add(Collider& collider) {
@@ -28,7 +39,7 @@ void ColliderSet::Add(Collider& collider) {
     }
     collider.slot = freeSlots.back();
     freeSlots.pop_back();
-    proxies[collider.slot] = {.collider = &collider, .serial = ++lastSerial};
+    proxies[collider.slot] = {.collider = &collider, .owner = &collider.Owner(), .serial = ++lastSerial};
 }
 
 void ColliderSet::Remove(const Collider& collider) {
@@ -77,15 +88,14 @@ void ColliderSet::Update(uint32_t slot) {
     proxy.bounds = proxy.shape.GetBounds();
     if (!std::exchange(proxy.changed, true)) changed.push_back(slot);
     if (Contains(proxy.loose, proxy.bounds)) return;
-    // Most colliders never move, so a box gets its room only once it has.
-    proxy.loose = Widened(proxy.bounds, proxy.loose.IsEmpty() ? 0 : kRoomToMove);
+    proxy.loose = Loosened(proxy.loose, proxy.bounds);
     proxy.seeksPartners = true;
     tree.Place(slot, proxy.loose);
 }
 
 void ColliderSet::UpdateRole(uint32_t slot) {
     Proxy& proxy = proxies[slot];
-    const Ref<Mover> mover = proxy.collider->Owner().GetInParent<Mover>();
+    const Ref<Mover> mover = proxy.owner->GetInParent<Mover>();
     proxy.mover = mover ? &dynamic_cast<const Component&>(*mover).Owner() : nullptr;
     proxy.isTrigger = proxy.collider->isTrigger;
     proxy.seeksPartners = true;

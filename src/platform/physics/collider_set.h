@@ -18,6 +18,7 @@ struct Proxy {
     bool seeksPartners = false;  ///< it may be near something that it is not yet paired with
     bool isTrigger = false;
     Collider* collider = nullptr;   ///< null once destroyed
+    const Object* owner = nullptr;
     const Object* mover = nullptr;  ///< the nearest object at or above it that has a Mover
     uint32_t serial = 0;            ///< grows in the order of creation
     Shape shape;

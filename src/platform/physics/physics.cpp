@@ -92,7 +92,7 @@ void PhysicsWorld::FindObstacles(const Bounds& reach, const Object& self) {
     obstacles.clear();
     for (const uint32_t slot : colliders.Tree().Overlapping(reach)) {
         const Proxy& proxy = colliders[slot];
-        if (proxy.live && !proxy.isTrigger && !proxy.collider->Owner().IsUnder(self)) obstacles.push_back(slot);
+        if (proxy.live && !proxy.isTrigger && !proxy.owner->IsUnder(self)) obstacles.push_back(slot);
     }
     std::sort(obstacles.begin(), obstacles.end(),
               [this](uint32_t a, uint32_t b) { return colliders[a].serial < colliders[b].serial; });

@@ -36,7 +36,7 @@ void TriggerPairs::AddNewPairs() {
         if (!seeker.seeksPartners || !seeker.live) continue;
         for (const uint32_t near : colliders.Tree().Overlapping(seeker.loose)) {
             const Proxy& other = colliders[near];
-            if (!WouldReport(seeker, other) || &seeker.collider->Owner() == &other.collider->Owner()) continue;
+            if (!WouldReport(seeker, other) || seeker.owner == other.owner) continue;
             const uint32_t first = seeker.serial < other.serial ? slot : near;
             const uint32_t second = first == slot ? near : slot;
             found.push_back(
@@ -78,7 +78,7 @@ bool TriggerPairs::Review(Pair& pair, uint32_t index) {
 void TriggerPairs::Deliver(const Pair& pair, uint32_t to, uint32_t about, Handler handler) {
     if (Interruptions(pair) != pair.interruptions) return;
     Collider& other = *colliders[about].collider;
-    const auto& components = colliders[to].collider->Owner().Components();
+    const auto& components = colliders[to].owner->Components();
     // By index, as a handler may add components.
     for (size_t i = 0, count = components.size(); i < count; ++i) {
         Component& component = *components[i];
