@@ -51,10 +51,10 @@ bool BuildPolygons(const FloorPlan& plan, rcPolyMesh& mesh) {
     rcContext context(false);
     rcCompactHeightfield cells;
     rcContourSet contours;
-    return FindWalkableCells(context, plan, cells) &&
-           rcBuildRegionsMonotone(&context, cells, 0, kSmallestIsland, kSmallestRegion) &&
-           rcBuildContours(&context, cells, kEdgeError, static_cast<int>(kLongestEdge / plan.cellSize), contours,
-                           RC_CONTOUR_TESS_WALL_EDGES | RC_CONTOUR_TESS_AREA_EDGES) &&
+    return FindWalkableCells(context, plan, cells) && rcBuildDistanceField(&context, cells) &&
+           rcBuildRegions(&context, cells, 0, kSmallestIsland, kSmallestRegion) &&
+           rcBuildContours(&context, cells, kEdgeError, static_cast<int>(kLongestEdge / plan.cellSize),
+                           contours, RC_CONTOUR_TESS_WALL_EDGES | RC_CONTOUR_TESS_AREA_EDGES) &&
            rcBuildPolyMesh(&context, contours, DT_VERTS_PER_POLYGON, mesh) && mesh.npolys > 0;
 }
 
