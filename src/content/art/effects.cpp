@@ -49,7 +49,7 @@ MeshRef Bill() {
 }
 
 MeshRef Star() {
-    return CachedMesh([](MeshBuilder& m) { m.Add(Extrusion(StarOutline(4, 0.5f, 0.16f), 0.08f), kMainPaint); });
+    return CachedMesh([](MeshBuilder& m) { m.Add(Extrusion(StarOutline(4, 0.5f, 0.2f), 0.14f), kMainPaint); });
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ ParticleSettings Chips(Color color) {
 ParticleSettings Sparks() {
     return {.mesh = Stick(), .colors = {kYellow, kOrange, kCream}, .glow = 1, .burst = 16,
             .cone = 85, .speed = {6, 12}, .gravity = 14, .drag = 3,
-            .lifetime = {0.25f, 0.5f}, .size = {0.18f, 0.35f}, .spin = 900};
+            .lifetime = {0.35f, 0.6f}, .size = {0.3f, 0.5f}, .spin = 900};
 }
 
 ParticleSettings DustPuff() {
@@ -94,13 +94,13 @@ ParticleSettings Bills() {
 ParticleSettings Confetti() {
     return {.mesh = Scrap(), .colors = {kRed, kYellow, kGreen, kGem, kPink, kPurple}, .glow = 0.6f, .burst = 80,
             .cone = 42, .speed = {7, 17}, .gravity = 7, .drag = 3,
-            .lifetime = {1.5f, 2.5f}, .size = {0.2f, 0.34f}, .spin = 800};
+            .lifetime = {1.5f, 2.5f}, .size = {0.28f, 0.42f}, .spin = 800};
 }
 
 ParticleSettings Sparkle() {
     return {.mesh = Star(), .colors = {kWhite, kYellow}, .glow = 1, .burst = 10,
             .box = {0.8f, 0.8f, 0.8f}, .cone = 180, .speed = {2, 4}, .gravity = -2, .drag = 3,
-            .lifetime = {0.5f, 0.8f}, .size = {0.3f, 0.6f}, .spin = 160};
+            .lifetime = {0.5f, 0.8f}, .size = {0.5f, 0.85f}, .spin = 160};
 }
 
 ParticleSettings Steam() {

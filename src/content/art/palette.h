@@ -11,7 +11,7 @@ inline constexpr Color kHorizon = Hex(0xD9F3FF);
 inline constexpr Color kPotatoSkin = Hex(0xB9803F);
 inline constexpr Color kPeeled = Hex(0xFBE7A1);
 inline constexpr Color kFried = Hex(0xF6B52E);
-inline constexpr Color kFriedSkin = Hex(0x9A4A1C);
+inline constexpr Color kFriedSkin = Hex(0x9C531E);
 inline constexpr Color kOil = Hex(0xFFC531);
 
 inline constexpr Color kRed = Hex(0xE8453C);    ///< the brand, and danger

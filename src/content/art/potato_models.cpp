@@ -60,7 +60,7 @@ MeshRef Wedge() {
             const Quat turn = Euler(0, side > 0 ? 90 - kAngle : 90, 0) * upright;
             m.Add(cut, kMainPaint.Shaded(0.9f)).Scaled({1, side, 1}).Turned(turn);
             m.Add(cut, kAccentPaint)
-                .Scaled({0.93f, side, 0.82f})
+                .Scaled({0.96f, side, 0.9f})
                 .Turned(turn)
                 .At(turn * Vec3{0, side * 0.006f, 0});
         }
@@ -68,10 +68,7 @@ MeshRef Wedge() {
 }
 
 void AddFry(MeshBuilder& m, Random& random, Vec3 size, Vec3 position, Vec3 angles) {
-    m.Add(Box(size), kAccentPaint.Shaded(random.Float(0.88f, 1)))
-        .ShadedBelow(0.84f)
-        .Turned(angles)
-        .At(position);
+    m.Add(Box(size), kAccentPaint.Shaded(random.Float(0.94f, 1))).Turned(angles).At(position);
 }
 
 }  // namespace
@@ -82,7 +79,7 @@ MeshRef WholePotatoModel() {
         m.Add(body, kMainPaint).Painted([](Vec3 p) {
             return kMainPaint.Shaded(0.95f + 0.05f * std::sin(9 * p.x + 7 * p.z) * std::cos(8 * p.y));
         });
-        AddEyes(m, body, 15, 0.052f, kMainPaint.Shaded(0.58f));
+        AddEyes(m, body, 15, 0.052f, kMainPaint.Shaded(0.66f));
     });
 }
 
@@ -102,14 +99,14 @@ MeshRef WedgesModel() {
         const struct {
             Vec3 position;
             float roll, yaw;
-        } wedges[] = {{{0.03f, -0.02f, -0.3f}, -118, 7},
-                      {{-0.04f, 0, 0.32f}, 160, -6},
-                      {{0, -0.02f, 0}, 200, 0},
-                      {{-0.06f, 0.36f, -0.12f}, -140, -14},
-                      {{0.06f, 0.12f, 0.16f}, 50, 12}};
+        } wedges[] = {{{-0.05f, -0.14f, -0.2f}, -116, 8},
+                      {{0.07f, 0.1f, 0.1f}, -112, -10},
+                      {{-0.06f, 0.31f, 0.33f}, -108, 9},
+                      {{0.05f, -0.14f, 0.18f}, 125, 5},
+                      {{0, -0.1f, 0.02f}, 195, -5}};
         for (const auto& wedge : wedges) {
             m.Add(Wedge())
-                .Scaled({0.84f, 1.34f, 0.84f})
+                .Scaled({0.72f, 1.3f, 0.72f})
                 .Turned({0, 36, 0})
                 .Turned({0, 0, 90})
                 .Turned({wedge.roll, wedge.yaw, 0})
@@ -139,7 +136,7 @@ MeshRef EmptyBucketModel() {
     return CachedMesh([](MeshBuilder& m) {
         m.Add(Lathe({{0.31f, 0}, {0.43f, 0.74f}}, 16), kCream).Striped(kMainPaint, 8);
         m.Add(Lathe({{0.42f, 0.7f}, {0.465f, 0.75f}, {0.43f, 0.8f}, {0.39f, 0.74f}}, 16), kCream);
-        m.Add(Lathe({{0.41f, 0.76f}, {0.29f, 0.06f}}, 8), kCream.Shaded(0.8f));
+        m.Add(Lathe({{0.39f, 0.74f}, {0.28f, 0.06f}}, 16), kCream);
         m.Add(Disc(0.31f, 8), kCream.Shaded(0.7f)).At({0, 0.06f, 0}).Around(2, kRight, {0, 0.03f, 0});
     });
 }
@@ -161,7 +158,7 @@ MeshRef BucketFillingModel() {
 MeshRef FriesBucketModel() {
     return CachedMesh([](MeshBuilder& m) {
         m.Add(EmptyBucketModel(), kRed);
-        m.Add(BucketFillingModel(), kMainPaint, Mix(kFried, kYellow, 0.5f));
+        m.Add(BucketFillingModel(), kMainPaint, Mix(kFried, kYellow, 0.85f));
     });
 }
 

@@ -101,7 +101,7 @@ MeshRef Hills(Color near, Color far) {
 void FarmVerge(Plot& p) {
     p.Pave({20, 0}, {40, 6}, kGrass.Shaded(0.95f)).Repeated(2, {0, 0, -12});
     p.Shore(7.3f, 0.25f, kSand, 2);
-    p.Scatter(FlowerModel(), 6, {7.6f, 8.4f}, {kWhite, kPink, kYellow}, 1.2f);
+    p.Scatter(FlowerModel(), 5, {7.6f, 8.4f}, {kWhite, kPink, kYellow}, 1.2f);
 }
 
 void PotatoField(Plot& p) {
@@ -120,7 +120,7 @@ void PotatoField(Plot& p) {
         .Repeated(4, {0, 0, 4.8f})
         .Repeated(2, {2.3f, 0, 2.4f});
     p.Put(FenceModel(), {8.8f, -10.5f}, kCream).Repeated(7, {0, 0, 3});
-    p.Plant(PoplarModel(), {{21, -6}, {21.5f, 0}, {21, 6}}, kLeaf, kWhite, 1.2f);
+    p.Plant(PoplarModel(), {{21, -4}, {21, 4}}, kLeaf, kWhite, 1.2f);
 }
 
 void Farmyard(Plot& p) {
@@ -129,11 +129,11 @@ void Farmyard(Plot& p) {
     p.Put(SiloModel(), {18.5f, 5});
     p.Plant(HayBaleModel(), {{10, -4}, {11.6f, -5.5f}, {15, -4}}, kWhite);
     p.Plant(BushModel(), {{9.5f, -10}, {9.5f, 9}}, kLeaf);
-    p.Plant(RoundTreeModel(), {{19, -7}, {24, 4}}, kLeaf, kWhite, 1.3f);
+    p.Plant(RoundTreeModel(), {{19, -7}}, kLeaf, kWhite, 1.3f);
 }
 
 void Orchard(Plot& p) {
-    p.Plant(FruitTreeModel(), {{10.5f, -8}, {10.5f, 4}, {15, 8}}, kLeaf, kRed, 1.1f);
+    p.Plant(FruitTreeModel(), {{10.5f, -8}, {11, 5}}, kLeaf, kRed, 1.1f);
     p.Plant(FruitTreeModel(), {{13, -2}, {17.5f, -7}}, kLime, kOrange, 1.1f);
     p.Put(HouseModel(), {20, 4}, kCream, kCoral).Scaled(1.2f);
     p.Plant(BushModel(), {{9.3f, -2}, {10, 10}}, kDarkGreen);
@@ -157,7 +157,7 @@ void TulipField(Plot& p) {
         p.m.Add(Dome(0.62f, 6), color).ShadedBelow().At({x, 0.1f, -8.4f}).Repeated(8, {0, 0, 2.4f});
         x += 2.4f;
     }
-    p.Plant(RoundTreeModel(), {{22, -4}}, kLime, kWhite, 1.4f);
+    p.Plant(PoplarModel(), {{22, -4}}, kLime, kWhite, 1.3f);
     p.Put(BalloonModel(), {0, 0}, kRed, kCream).At({19, 6, 5});
 }
 
@@ -203,7 +203,7 @@ void Sunbathers(Plot& p) {
 }
 
 void PalmGrove(Plot& p) {
-    p.Plant(PalmModel(), {{9.6f, -8}, {10.2f, 0}, {11.5f, 7}}, kLeaf, kWhite, 1.15f);
+    p.Plant(PalmModel(), {{10.5f, -8}, {10.7f, 0}, {11.5f, 7}}, kLeaf, kWhite, 1.15f);
     p.Scatter(TuftModel(), 5, {7.4f, 9.4f}, {kLeaf, kLime});
     p.Plant(RockModel(), {{14.5f, -4}, {15.6f, -3}}, kStone, kWhite, 1.3f);
     Islet(p, {24, 3}, 3.5f);
@@ -214,7 +214,7 @@ void LighthousePoint(Plot& p) {
     Islet(p, {16.5f, 3}, 3.6f);
     p.Put(LighthouseModel(), {16.5f, 3});
     p.Plant(RockModel(), {{14, 0.4f}, {18.5f, 0}, {10.5f, -6}}, kStone, kWhite, 1.3f);
-    p.Plant(PalmModel(), {{9.6f, 8}}, kLeaf);
+    p.Plant(PalmModel(), {{10.5f, 8}}, kLeaf);
     p.Plant(ParasolModel(), {{9, -9}}, kPurple);
 }
 
@@ -238,7 +238,7 @@ Landscape Seaside() {
         m.Add(HillModel(), kSand).Scaled({12, 1.5f, 9});
         m.Add(HillModel(), kGrass).Scaled({8, 6, 6.5f});
     });
-    return WithPlots({Hex(0x35AEFF), Hex(0xD2F6FF), Hex(0xFFF6E2), Hex(0xBFE4FF), kSea, {}, {}, island}, Beach,
+    return WithPlots({Hex(0x35AEFF), Hex(0xD2F6FF), Hex(0xFFF2DC), Hex(0xBFDEFF), kSea, {}, {}, island}, Beach,
                      {Sunbathers, PalmGrove, BeachHuts, LighthousePoint});
 }
 
@@ -290,8 +290,10 @@ void Diner(Plot& p) {
 
 Landscape Town() {
     const MeshRef skyline = BuildMesh([](MeshBuilder& m) {
-        m.Add(Box({9, 14, 9}), kLilac).Banded(kWhite, kUp, 2).On({-11, 0, -7}).MirroredX();
-        m.Add(Box({10, 22, 10}), kBlue).Banded(kGlass, kUp, 2.75f).On({-5, 0, 7}).MirroredX();
+        m.Add(Box({9, 14, 9}), kLilac).On({-11, 0, -7}).MirroredX();
+        m.Add(Quad({7, 1.2f}), kWhite).At({-11, 7, -11.6f}).Repeated(3, {0, 2.5f, 0}).MirroredX();
+        m.Add(Box({10, 22, 10}), kBlue).On({-7, 0, 7}).MirroredX();
+        m.Add(Quad({8, 1.3f}), kGlass).At({-7, 9, 1.9f}).Repeated(5, {0, 2.7f, 0}).MirroredX();
     });
     return WithPlots({Hex(0x5FB0FF), Hex(0xEAEEFF), Hex(0xFFF1D6), Hex(0xC8D8FF), kGrass, {}, {}, skyline},
                      Street, {HighStreet, Park, Diner, Cottages});
@@ -307,7 +309,7 @@ void DesertFloor(Plot& p) {
     p.Shore(13, 2, Mix(kDune, kSand, 0.35f), 1);
     p.Shore(8.4f, -0.7f, Mix(kDune, kSand, 0.8f), 2);
     p.Scatter(RockModel(), 3, {7.5f, 10}, {kRedRock, kWood}, 0.55f);
-    p.Scatter(TuftModel(), 5, {7.2f, 12}, {kCactus, kTeal});
+    p.Scatter(TuftModel(), 4, {7.2f, 9}, {kCactus, kTeal});
 }
 
 void Buttes(Plot& p) {
@@ -317,7 +319,7 @@ void Buttes(Plot& p) {
 }
 
 void CactusGarden(Plot& p) {
-    p.Plant(CactusModel(), {{10, -8}, {13.5f, -2}, {10.4f, 5}, {17, 7}}, kCactus, kWhite, 1.2f);
+    p.Plant(CactusModel(), {{10.4f, -8}, {13.5f, -2}, {10.4f, 5}, {17, 7}}, kCactus, kWhite, 1.2f);
     p.Plant(RockModel(), {{14, -8}, {13.5f, 9}}, kRedRock, kWhite, 1.6f);
     p.Put(BalloonModel(), {0, 0}, kTeal, kYellow).At({20, 6.5f, 0});
 }
@@ -325,7 +327,7 @@ void CactusGarden(Plot& p) {
 void Oasis(Plot& p) {
     p.Patch({13.5f, 0}, {10, 14}, kLime, 3);
     p.Patch({13, -0.5f}, {6.5f, 9}, kWater, 4);
-    p.Plant(PalmModel(), {{10.5f, 6}, {16, 5}, {16.5f, -4}}, kLeaf, kWhite, 1.1f);
+    p.Plant(PalmModel(), {{11.2f, 6}, {16, 5}, {16.5f, -4}}, kLeaf, kWhite, 1.1f);
     p.Plant(BushModel(), {{10.2f, -5.5f}}, kLeaf);
     p.Plant(MesaModel(), {{26, 2}}, kCoral, kSand, 1.5f);
 }
@@ -342,7 +344,7 @@ Landscape Canyon() {
     const MeshRef cliffs = BuildMesh([](MeshBuilder& m) {
         m.Add(MesaModel(), kRedRock, kSand).Scaled({5, 2.6f, 4});
     });
-    return WithPlots({Hex(0x58B9E8), Hex(0xFFE3B8), Hex(0xFFEBC8), Hex(0xE6D2E6), kDune, {}, {}, cliffs},
+    return WithPlots({Hex(0xFF8468), Hex(0xFFE6BC), Hex(0xFFF0D8), Hex(0xCFD6F8), kDune, {}, {}, cliffs},
                      DesertFloor, {Buttes, Oasis, CactusGarden, Outpost});
 }
 
@@ -358,17 +360,17 @@ void Snowfield(Plot& p) {
     const MeshRef gumdrop = CachedMesh([](MeshBuilder& m) {
         m.Add(Dome(0.5f, 8), kMainPaint).Scaled({1, 1.5f, 1});
     });
-    p.Scatter(gumdrop, 5, {8.4f, 9.6f}, {kRed, kYellow, kMint, kPurple, kGem});
+    p.Scatter(gumdrop, 4, {8.4f, 9.6f}, {kRed, kYellow, kMint, kGem});
 }
 
 void FirWood(Plot& p) {
-    p.Plant(PineModel(), {{11, -8}, {11.5f, 2}, {16, 8}, {22, 6}}, kFir, kSnow, 1.2f);
-    p.Plant(PineModel(), {{15, -3}, {11, 9}, {27, 0}}, kFir, Mix(kFir, kMint, 0.6f), 1.1f);
+    p.Plant(PineModel(), {{11.2f, -8}, {11.5f, 2}, {17, 8}}, kFir, kSnow, 1.2f);
+    p.Plant(PineModel(), {{15, -3}, {11, 9}}, kFir, Mix(kFir, kMint, 0.6f), 1.1f);
     p.Put(SnowmanModel(), {10.2f, -3}).Turned({0, 25, 0});
 }
 
 void SweetGarden(Plot& p) {
-    p.Plant(LollipopModel(), {{10.3f, -8}, {16, 7}}, kPink, kWhite, 1.2f);
+    p.Plant(LollipopModel(), {{10.6f, -8}, {16, 7}}, kPink, kWhite, 1.2f);
     p.Plant(LollipopModel(), {{14, -3}}, kAmber, kWhite, 1.4f);
     p.Plant(LollipopModel(), {{10.5f, 8}}, kGem, kWhite, 1.1f);
     p.Plant(CandyCaneModel(), {{10, 0}, {16, -9}}, kRed, kWhite, 1.2f);
@@ -395,8 +397,8 @@ void FrozenPond(Plot& p) {
 Landscape CandyWinter() {
     return WithPlots({Hex(0x8C7BEF),
                       Hex(0xFFD3E6),
-                      Hex(0xFFE8DC),
-                      Hex(0xCDC6FF),
+                      Hex(0xFFF2E0),
+                      Hex(0xC6D4FF),
                       kDuskSnow,
                       {},
                       {},

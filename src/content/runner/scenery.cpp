@@ -12,7 +12,7 @@ namespace spud {
 namespace {
 
 constexpr float kBehindStart = 36;
-constexpr float kBeyondEnd = 190;  ///< as far as the fog lets one see
+constexpr float kBeyondEnd = 175;  ///< as far as the fog lets one see
 
 Object& AddShadowless(Object& root, const char* name, MeshRef mesh, Vec3 position, const Material& material) {
     Object& model = AddModel(root, name, std::move(mesh), position, material);
@@ -26,6 +26,8 @@ void AddSky(Object& root, const Landscape& land) {
     sky.horizon = land.horizon;
     sky.sunlight = land.sunlight;
     sky.skylight = land.skylight;
+    sky.fogStart = 80;
+    sky.fogEnd = kBeyondEnd;
 }
 
 void AddGround(Object& root, const Landscape& land, float length) {
@@ -36,10 +38,11 @@ void AddGround(Object& root, const Landscape& land, float length) {
 
 void AddPlots(Object& root, const Landscape& land, float length, Random& random) {
     const int count = static_cast<int>(land.plots.size());
-    int right = random.Int(0, count);
+    const int first = random.Int(0, count);
+    int row = 0;
     for (float z = kPlotLength / 2 - kBehindStart; z < length + kBeyondEnd; z += kPlotLength) {
-        // Never the same plot twice running, nor face to face.
-        right = (right + random.Int(1, 3)) % count;
+        // Taking them in turn keeps a landmark as far as can be from its twin, and never face to face with it.
+        const int right = (first + row++) % count;
         AddModel(root, "Plot", land.plots[right], {0, 0, z}, {.gloss = 0.05f});
         AddModel(root, "Plot", land.mirroredPlots[(right + count / 2) % count], {0, 0, z}, {.gloss = 0.05f});
     }
@@ -51,8 +54,8 @@ void AddDistance(Object& root, const Landscape& land, float length, float side, 
         Object& shape = AddShadowless(root, "Backdrop", land.backdrop, position, {.gloss = 0});
         shape.SetLocalScale({1, random.Float(0.7f, 1.4f), 1.2f});
     }
-    for (float z = random.Float(60, 120); z < length + kBeyondEnd; z += random.Float(60, 110)) {
-        const Vec3 position{side * random.Float(22, 40), random.Float(13, 17), z};
+    for (float z = random.Float(60, 120); z < length + kBeyondEnd; z += random.Float(90, 150)) {
+        const Vec3 position{side * random.Float(14, 30), random.Float(15, 18), z};
         AddShadowless(root, "Cloud", CloudModel(), position, {.gloss = 0, .glow = 0.7f})
             .SetLocalScale(random.Float(1, 1.4f));
     }

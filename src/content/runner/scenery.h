@@ -13,7 +13,7 @@ inline constexpr int kThemeCount = 5;
 inline constexpr float kGroundY = -3;
 
 /// Adds the sky, and the land around a track that runs from z = 0 to `length`, under one object "Scenery".
-/// Nothing stands within 6 of x = 0, and nothing within 8.5 reaches above y = 0.
+/// Nothing stands within 6 of x = 0, and only low things within 8.5, where the billboards go.
 void AddScenery(Scene& scene, Theme theme, float length, uint64_t seed);
 
 }  // namespace spud
