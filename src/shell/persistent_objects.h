@@ -4,6 +4,8 @@
 
 namespace spud {
 
+class OpenCloseCheckForPotatoLevelUIs;
+
 /// Keeps the first object that carries it for the whole run, and destroys every later one.
 class DontDestroy : public Component {
 private:
@@ -16,6 +18,7 @@ private:
 class SplashComponents : public Singleton<SplashComponents> {
 public:
     Ref<Object> gemCanvas;
+    Ref<OpenCloseCheckForPotatoLevelUIs> openCloseCheckForPotatoLevelUIs;
 };
 
 }  // namespace spud

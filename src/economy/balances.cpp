@@ -1,0 +1,31 @@
+#include "economy/balances.h"
+
+#include <array>
+#include <cmath>
+
+#include "platform/core/format.h"
+#include "platform/storage/store.h"
+
+namespace spud {
+
+float StoredBalance(std::string_view key) {
+    constexpr float kMaxBalance = 1e15f;
+    return Prefs().GetFloat(key, 0, 0, kMaxBalance);
+}
+
+std::string CompactAmount(float cash, std::string_view prefix, int decimals) {
+    constexpr std::array<std::string_view, 4> suffixes{"", "K", "M", "G"};
+    // The float nearest to 10^12 lies just below it, so the logarithm alone would still call it "G".
+    if (!(cash < 1e12f)) return "0";
+    const int group = cash > 0 ? static_cast<int>(std::log10(double{cash}) / 3) : 0;
+    if (group < 0) return "0";
+    const std::string digits = FormatFixed(cash / std::pow(1000.0, group), cash < 1000 ? 0 : decimals);
+    return std::string(prefix).append(digits).append(suffixes[group]);
+}
+
+void MoneyBalance::Set(float money) {
+    Prefs().SetFloat(kKey, money);
+    changed.Raise(money);
+}
+
+}  // namespace spud

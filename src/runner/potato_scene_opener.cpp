@@ -1,0 +1,20 @@
+#include "runner/potato_scene_opener.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/text.h"
+#include "runner/level_manager.h"
+#include "services/billboard_pool.h"
+
+namespace spud {
+
+void PotatoSceneOpener::Created() {
+    button->onClick.Subscribe(*this, &PotatoSceneOpener::OpenLastPotatoLevel);
+    levelText->SetText("Play\nLevel " + std::to_string(LM::Instance()->CurrentLevelNormal()));
+}
+
+void PotatoSceneOpener::OpenLastPotatoLevel() {
+    TakeBillboardsBack();
+    Run(LM::Instance()->LLevel(0));
+}
+
+}  // namespace spud

@@ -1,0 +1,45 @@
+#include "runner/swerve_controller.h"
+
+#include "platform/core/game_clock.h"
+#include "platform/core/input.h"
+#include "platform/physics/body.h"
+#include "runner/run_manager.h"
+#include "runner/swerve.h"
+#include "shell/extension_methods.h"
+
+namespace spud {
+
+void SwerveController::Created() {
+    rg = Owner().Get<Body>();
+    FirstSpeed = {spX, spY, spZ};
+    Input().multiTouch = false;
+}
+
+void SwerveController::PhysicsStep() {
+    const GManager& run = *GManager::Instance();
+    if (run.isGamePaused) return SetZeroVelocity();
+    if (!run.isGameStarted) return;
+
+    rg->velocity = {mX * spX, 0, spZ};
+    mX = SidewaysDrag();
+    if (useRot) TurnWithDrag(Owner(), mX);
+    if (useClampX) ClampPos();
+}
+
+void SwerveController::ClampPos() {
+    const float x = Reachable(Owner().Position().x);
+    if (x != Owner().Position().x) ChangeX(Owner(), x);
+    // The step ahead is held back as well, or a hard drag would be drawn beyond the rail until the next one.
+    const float next = x + rg->velocity.x * kPhysicsStep;
+    if (Reachable(next) != next) rg->velocity.x = (Reachable(next) - x) / kPhysicsStep;
+}
+
+void SwerveController::SetZeroVelocity() { rg->velocity = Vec3{0}; }
+
+void SwerveController::SetSpeeds(Vec3 speeds) {
+    spX = speeds.x;
+    spY = speeds.y;
+    spZ = speeds.z;
+}
+
+}  // namespace spud
