@@ -1,3 +1,4 @@
+#include "services/video_offer.h"
 #include "economy/buyable_item.h"
 
 #include <fmt/format.h>
@@ -100,7 +101,7 @@ void BuyableItem::OnClickBuyButton() {
 
 void BuyableItem::AskForVideo() {
     ui->buyButton->interactable = false;
-    offer.Request(
+    VideoOffer::Request(
         *this, [this] { Events_onRewardedVideoAdRewardedEvent(); }, [this] { RefreshBuyButton(); });
 }
 

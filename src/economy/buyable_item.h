@@ -5,7 +5,6 @@
 #include "platform/core/event.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
-#include "services/video_offer.h"
 
 namespace spud {
 
@@ -65,7 +64,6 @@ private:
     std::string saveKey;
     int totalAdCount = 0;
     float remainingAdCheckingTime = 0;
-    VideoOffer offer;
 };
 
 /// Beside a potato skin's BuyableItem.

@@ -2,7 +2,6 @@
 
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
-#include "services/video_offer.h"
 
 namespace spud {
 
@@ -34,7 +33,6 @@ private:
     void Created() override;
 
     Ref<SwerveController> playerMovement;
-    VideoOffer offer;
 };
 
 }  // namespace spud

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "services/video_offer.h"
 #include "economy/money_manager.h"
 #include "platform/animation/spin.h"
 #include "platform/core/format.h"
@@ -53,7 +54,7 @@ void Carkifelek::CarkifelekStop() {
 void Carkifelek::SetRewardVideo() {
     // Set first: a free video is over before the request returns.
     showingVideo = true;
-    const bool asked = offer.Request(
+    const bool asked = VideoOffer::Request(
         *this, [this] { Events_onRewardedVideoAdRewardedEvent(); }, [this] { Events_onRewardedVideoAdClosedEvent(); });
     if (!asked) showingVideo = false;
 }

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "platform/scene/component.h"
-#include "services/video_offer.h"
 
 namespace spud {
 
@@ -43,7 +42,6 @@ private:
     float Profit = 0;  ///< earned in this level
     bool claimed = false;
     bool showingVideo = false;
-    VideoOffer offer;
 };
 
 }  // namespace spud

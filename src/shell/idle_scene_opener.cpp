@@ -3,6 +3,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/store.h"
 #include "platform/ui/controls.h"
+#include "runner/runner_music.h"
 #include "services/billboard_pool.h"
 
 namespace spud {
@@ -20,6 +21,7 @@ void IdleSceneOpener::OpenScene() {
     TakeBillboardsBack();
     Owner().Parent()->Child(0)->SetActive(false);
     Owner().Find("Hand")->SetActive(false);
+    BackgroundSoundCheckForPotato::Silence();
     Prefs().SetInt(idleButtonClickedSaveKey, 1);
     Scenes().Load(sceneCount);
 }

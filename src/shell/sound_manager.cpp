@@ -3,12 +3,13 @@
 #include "platform/audio/audio_source.h"
 #include "platform/scene/object.h"
 #include "platform/storage/store.h"
+#include "runner/run_manager.h"
 #include "shell/setting_keys.h"
 
 namespace spud {
 
 void SoundManager::PlaySound(SoundType type, bool isRecursive) {
-    if (Prefs().GetInt(kSoundSettingKey, 1) == 0) return;
+    if (Prefs().GetInt(kSoundSettingKey, 1) == 0 || !GManager::Instance()->isGameStarted) return;
     AudioSource& source = SourceOf(type);
     if (isRecursive || !source.IsPlaying()) source.Play();
 }
