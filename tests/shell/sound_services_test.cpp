@@ -4,6 +4,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/storage/store.h"
+#include "runner/run_manager.h"
 #include "shell/setting_keys.h"
 #include "shell/sound_manager.h"
 #include "shell/sound_manager_general.h"
@@ -22,6 +23,9 @@ protected:
         Build([this](Scene& scene) {
             service = AddSoundService(scene.Add("Services"));
             runner = AddRunnerSounds(scene);
+            run = scene.Add("Run").Add<GManager>();
+            run->SetEnabled(false);  // there is no level for it to start
+            run->isGameStarted = true;
         });
     }
 
@@ -29,7 +33,14 @@ protected:
 
     Ref<SoundManagerGeneral> service;
     Ref<SoundManager> runner;
+    Ref<GManager> run;
 };
+
+TEST_F(SoundServicesTest, TheRunnerIsSilentUntilTheRunStarts) {
+    run->isGameStarted = false;
+    runner->PlaySound(SoundType::Stack, true);
+    EXPECT_THAT(Heard(), testing::IsEmpty());
+}
 
 TEST_F(SoundServicesTest, EachPlayerReadsTheSettingInItsOwnWayAndMusicNotAtAll) {
     const auto playEverything = [this] {

@@ -15,7 +15,7 @@ constexpr int kBeatsPerBar = 4;
 constexpr size_t kSamplesPerSlice = 3 * kSampleRate;  // about 4 ms of work
 constexpr float kWeakestTouch = 0.85f;                // notes of exactly equal strength sound like a machine
 
-double SecondsAt(const Song& song, const Track& track, int step) {
+double SecondsAt(const Song& song, const SongTrack& track, int step) {
     const double part = static_cast<double>(step % track.stepsPerBeat) / track.stepsPerBeat;
     const double swung = part < 0.5 ? 2 * part * song.swing : 1 - 2 * (1 - part) * (1 - song.swing);
     const int beat = step / track.stepsPerBeat;
@@ -29,7 +29,7 @@ struct TimedNote {
     float gain;
 };
 
-std::vector<TimedNote> Schedule(const Song& song, const Track& track) {
+std::vector<TimedNote> Schedule(const Song& song, const SongTrack& track) {
     const int stepsPerBar = track.stepsPerBeat * kBeatsPerBar;
     const int endStep = (track.endBar > 0 ? track.endBar : song.bars) * stepsPerBar;
     const Phrase phrase = ReadPhrase(track.notes, stepsPerBar);

@@ -11,7 +11,7 @@ namespace spud {
 using Instrument = void (*)(Samples& samples, float hz, float seconds);
 
 /// What one instrument plays.
-struct Track {
+struct SongTrack {
     Instrument instrument = nullptr;
     float gain = 1;
     std::string notes;  ///< as ReadPhrase reads them; repeated until `endBar`
@@ -28,7 +28,7 @@ struct Song {
     float swing = 0.5f;  ///< where in the beat its second half starts: 0.5 is straight, 0.67 is triplets
     float peak = 0.5f;   ///< 0..1
     float room = 0.2f;   ///< 0..1
-    std::vector<Track> tracks;
+    std::vector<SongTrack> tracks;
 };
 
 /// A clip that loops without a seam: whatever rings past its end is heard at its start.

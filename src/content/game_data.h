@@ -1,0 +1,12 @@
+#pragma once
+
+namespace spud {
+
+/// All that is read from assets/ when the game starts. It lives as long as the engine's scenes, so templates
+/// may refer to it.
+struct GameData {
+    /// Throws a DataError for a bad file.
+    static GameData Load();
+};
+
+}  // namespace spud
