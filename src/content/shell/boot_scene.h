@@ -3,7 +3,10 @@
 namespace spud {
 
 class Scene;
+struct LoadingTextSet;
 
-void BuildBootScene(Scene& scene);
+/// Throws a DataError when the file is bad.
+LoadingTextSet ReadLoadingLines();
+void BuildBootScene(Scene& scene, const LoadingTextSet& loadingLines);
 
 }  // namespace spud

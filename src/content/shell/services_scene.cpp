@@ -1,7 +1,9 @@
 #include "content/shell/services_scene.h"
 
+#include "content/shell/loading_curtain.h"
 #include "content/shell/outside_services.h"
 #include "content/shell/sound_services.h"
+#include "content/shell/title_picture.h"
 #include "platform/scene/world.h"
 #include "runner/level_manager.h"
 #include "shell/persistent_objects.h"
@@ -15,6 +17,9 @@ void BuildServicesScene(Scene& scene) {
     services.AddChild("LevelManager").Add<LM>();
     AddSoundService(services);
     AddOutsideServices(services);
+
+    AddTitlePicture(scene);
+    AddLoadingCurtain(scene);
 }
 
 }  // namespace spud

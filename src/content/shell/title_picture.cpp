@@ -32,6 +32,14 @@ MeshRef StageModel() {
     });
 }
 
+MeshRef DancerFaceModel() {
+    return CachedMesh([](MeshBuilder& m) {
+        m.Add(Ellipsoid({0.3f, 0.34f, 0.2f}), kWhite).At({0.19f, 0.17f, 0.36f}).MirroredX();
+        m.Add(Sphere(0.08f), palette::kInk).At({0.18f, 0.18f, 0.43f}).MirroredX();
+        m.Add(Arc(0.14f, 0.03f, 205, 335), palette::kInk).At({0, 0.04f, 0.44f});
+    });
+}
+
 /// The line dances round the podium, turning from raw potatoes into fries along its length.
 void AddDancers(Object& stage) {
     const PotatoColors colors;
@@ -46,7 +54,8 @@ void AddDancers(Object& stage) {
             AddModel(dancer, "Fries", FriesBucketModel()).SetLocalScale(1.15f);
         } else {
             const MeshRef potato = i % 4 == 2 ? PeeledPotatoModel() : WholePotatoModel();
-            AddModel(dancer, "Potato", potato, {0, 0.42f, 0}, colors.Raw());
+            AddModel(AddModel(dancer, "Potato", potato, {0, 0.42f, 0}, colors.Raw()), "Face",
+                     DancerFaceModel());
         }
     }
 }

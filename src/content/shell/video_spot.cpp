@@ -33,7 +33,7 @@ void AddKitchen(Object& parent) {
     }
     AddBeltItems(belt, "potato", -650);
     AddBeltItems(belt, "fries", 50);
-    AddIcon(belt, "Fryer", "big_fryer", Centered({440, 440}, {0, 210}))
+    AddIcon(belt, "Fryer", "big_fryer", Centered({440, 440}, {0, 232}))
         .Owner()
         .Add<Pulse>(0.025f, kBeltItemSeconds);
 }
@@ -51,14 +51,14 @@ void AddSteps(Object& parent) {
         AddIcon(card, "Icon", step.icon, Centered({176, 176}, {0, 44}));
         AddText(card, "Words", step.words, Centered({270, 80}, {0, -90}), 58);
         card.Add<PopIn>(0.1f + 0.4f * index);
-        card.Add<Sway>(2.0f, 1.5f).headStart = 0.5f * index++;
+        card.Add<Bob>(Vec3{0, 8, 0}, 1.5f).headStart = 0.5f * index++;
     }
 }
 
 void AddAdvert(Object& canvas) {
     Object& backdrop = AddBackdrop(canvas, palette::kTeal, 150);
     backdrop.Get<Image>()->takesTouches = true;
-    AddLogo(backdrop, kCenter, {0, 570}, 920).Add<PopIn>();
+    AddLogo(backdrop, kCenter, {0, 590}, 920).Add<PopIn>();
     AddKitchen(backdrop);
     AddSteps(backdrop);
     AddRibbon(backdrop, "Build your fry empire!", Centered({840, 132}, {0, -700}))

@@ -1,0 +1,65 @@
+#include "content/shell/loading_curtain.h"
+
+#include "content/ui/buttons.h"
+#include "content/ui/canvases.h"
+#include "platform/core/display.h"
+#include "platform/core/game_clock.h"
+#include "platform/scene/scene_manager.h"
+#include "shell/loading_curtain.h"
+#include "support/runtime_test.h"
+
+namespace spud {
+namespace {
+
+class ShippedCurtainTest : public RuntimeTest {
+protected:
+    void BuildScene(Scene& scene) {
+        Object& hud = MakeScreenCanvas(scene.Add("Hud"), canvas_order::kHud);
+        AddButton(hud, "Button", Centered({300, 150}), kWhite, "play").button.onClick.Subscribe(*this, [this] {
+            ++clicks;
+        });
+        AddLoadingCurtain(scene);
+    }
+
+    bool ButtonAnswers() {
+        clicks = 0;
+        Press(Screen().Size() / 2.0f);
+        Release();
+        return clicks > 0;
+    }
+
+    void ExpectToCoverThenReveal(std::string_view part) {
+        const Ref<Widget> cover = FindByType<LoadingC>()->Owner().Find(part)->Get<Widget>();
+        const Rect before = cover->ScreenRect();
+        EXPECT_LE(before.min.y, 0);
+        EXPECT_GE(before.max.y, kMaxScreenHeight);
+        EXPECT_FALSE(ButtonAnswers());
+        RunFor(0.55);
+        const Rect after = cover->ScreenRect();
+        EXPECT_TRUE(after.max.x <= 0 || after.min.y >= kMaxScreenHeight);
+        EXPECT_TRUE(ButtonAnswers());
+    }
+
+    int clicks = 0;
+};
+
+TEST_F(ShippedCurtainTest, EveryClipGetsOutOfTheWayOnTheTallestScreenWhileTimeStandsStill) {
+    Screen().Resize({kScreenWidth, kMaxScreenHeight});
+    Time().SetScale(0);
+    const auto build = [this](Scene& scene) { BuildScene(scene); };
+    Scenes().SetScenes({{{"Opens", build}, {"Closes", build}}, {}});
+    for (const int index : {0, 1}) {
+        Scenes().Load(index);
+        Frames();
+        ExpectToCoverThenReveal("Doors/Left");
+    }
+    // The second time the clip that has just ended must start over.
+    for (int time = 0; time < 2; ++time) {
+        FindByType<LoadingC>()->OnWorldMapButtonClicked();
+        Frames();
+        ExpectToCoverThenReveal("WorldMap/Sheet");
+    }
+}
+
+}  // namespace
+}  // namespace spud
