@@ -41,7 +41,7 @@ float SlopeThrough(const Key& before, const Key& key, const Key& after) {
 
 }  // namespace
 
-Curve::Curve(Keys keys, bool loops) {
+KeyCurve::KeyCurve(Keys keys, bool loops) {
     CheckKeys(keys);
     if (loops && keys.size() > 1) keys = WithNeighbouringPlays(keys);
     for (size_t i = 0; i < keys.size(); ++i) {
@@ -50,15 +50,15 @@ Curve::Curve(Keys keys, bool loops) {
     }
 }
 
-size_t Curve::PointBefore(float phase) const {
+size_t KeyCurve::PointBefore(float phase) const {
     size_t index = 0;
     while (index + 1 < points.size() && points[index + 1].at <= phase) ++index;
     return index;
 }
 
-float Curve::HeldAt(float phase) const { return points[PointBefore(phase)].value; }
+float KeyCurve::HeldAt(float phase) const { return points[PointBefore(phase)].value; }
 
-float Curve::At(float phase) const {
+float KeyCurve::At(float phase) const {
     const size_t index = PointBefore(phase);
     const Point& from = points[index];
     if (phase <= from.at || index + 1 == points.size()) return from.value;
@@ -72,7 +72,7 @@ float Curve::At(float phase) const {
 }
 
 Vec3 Track::VectorAt(float phase, float unkeyed) const {
-    const auto value = [&](const Curve& curve) { return curve.IsEmpty() ? unkeyed : curve.At(phase); };
+    const auto value = [&](const KeyCurve& curve) { return curve.IsEmpty() ? unkeyed : curve.At(phase); };
     return {value(axes[0]), value(axes[1]), value(axes[2])};
 }
 
@@ -80,7 +80,7 @@ Vec3 Track::VectorAt(float phase, float unkeyed) const {
 Quat Track::RotationAt(float phase) const {
     std::optional<Quat> rotation;
     for (const int axis : {1, 0, 2}) {
-        const Curve& curve = axes[static_cast<size_t>(axis)];
+        const KeyCurve& curve = axes[static_cast<size_t>(axis)];
         if (curve.IsEmpty()) continue;
         Vec3 direction{0};
         direction[axis] = 1;
@@ -116,7 +116,7 @@ Clip& Clip::Set(Track::Property property, size_t axis, Keys keys) {
     const auto matches = [&](const Track& track) { return track.path == path && track.property == property; };
     auto track = std::find_if(tracks.begin(), tracks.end(), matches);
     if (track == tracks.end()) track = tracks.insert(track, {path, property, {}});
-    track->axes[axis] = Curve(std::move(keys), loops);
+    track->axes[axis] = KeyCurve(std::move(keys), loops);
     return *this;
 }
 

@@ -20,11 +20,11 @@ using Keys = std::vector<Key>;
 
 /// One number over a clip. Before its first key and after its last it holds, unless the clip loops: then it
 /// runs on from the last key to the first.
-class Curve {
+class KeyCurve {
 public:
-    Curve() = default;
+    KeyCurve() = default;
     /// Throws unless there are keys, in order and within 0..1.
-    Curve(Keys keys, bool loops);
+    KeyCurve(Keys keys, bool loops);
 
     bool IsEmpty() const { return points.empty(); }
     float At(float phase) const;
@@ -47,7 +47,7 @@ struct Track {
 
     std::string path;
     Property property;
-    std::array<Curve, 3> axes;
+    std::array<KeyCurve, 3> axes;
 
     /// The axes at `phase`, with `unkeyed` for those that have no curve.
     Vec3 VectorAt(float phase, float unkeyed) const;

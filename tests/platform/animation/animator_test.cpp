@@ -118,17 +118,18 @@ TEST_F(AnimatorTest, RemembersWhatItIsToldWhileHiddenAndFollowsItsSpeeds) {
     EXPECT_THROW(animator->Play("Fly"), std::invalid_argument);
 }
 
-TEST(Curve, StaysBetweenItsKeysAndClosesItsLoop) {
-    const Curve once({{0.2f, 0}, {0.3f, 9}, {0.8f, 10}}, false);
+TEST(KeyCurve, StaysBetweenItsKeysAndClosesItsLoop) {
+    const KeyCurve once({{0.2f, 0}, {0.3f, 9}, {0.8f, 10}}, false);
     for (float phase = 0; phase < 1; phase += 0.01f) EXPECT_LE(once.At(phase), once.At(phase + 0.01f) + 1e-5f);
     EXPECT_EQ(once.At(0), 0);
     EXPECT_EQ(once.At(1), 10);
 
-    const Curve wave(Wave(0, 8, 0.75f), true);
+    const KeyCurve wave(Wave(0, 8, 0.75f), true);
     EXPECT_NEAR(wave.At(0), 4, 1e-4);
     EXPECT_NEAR(wave.At(1), 4, 1e-4);
-    EXPECT_NEAR(Curve({{0, 0}, {1, 360}}, true).At(0.1f), 36, 1e-3) << "a full turn does not slow at the seam";
-    EXPECT_THROW(Curve({{0, 0}, {2, 1}}, false), std::invalid_argument);
+    EXPECT_NEAR(KeyCurve({{0, 0}, {1, 360}}, true).At(0.1f), 36, 1e-3)
+        << "a full turn does not slow at the seam";
+    EXPECT_THROW(KeyCurve({{0, 0}, {2, 1}}, false), std::invalid_argument);
 }
 
 }  // namespace
