@@ -1,0 +1,13 @@
+#pragma once
+
+#include "economy/shop_item_types.h"
+
+namespace spud {
+
+inline constexpr int kToolSkinCount = 3;
+
+/// Adds the moving look of a peeler, cutter or fryer under `parent`: about 5 wide and 5 high, standing on y = 0
+/// and facing -z.
+void AddToolLook(Object& parent, ShopItemTypes::Types tool, int skin);
+
+}  // namespace spud
