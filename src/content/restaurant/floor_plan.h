@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+
+#include "platform/core/math.h"
+
+// Where everything in the restaurant stands, in metres. The floor is at y = 0 and the camera looks north (+z).
+//
+//      +----------+-------------+-----------+  |
+//      |   yard   |   kitchen   | packaging | lane
+//      +----------+== counter ==+-----------+  |
+//      |  garden  | dining room |  lounge   |  v
+//      +----------+---- door ---+-----------+
+//      ------------ pavement, street -------------
+
+namespace spud::plan {
+
+// Areas, in x and z.
+inline const Rect kDiningRoom{{-7.5f, -10}, {7.5f, 4.5f}};
+inline const Rect kKitchen{{-7.5f, 4.5f}, {7.5f, 15}};
+inline const Rect kGarden{{-20, -10}, {-7.5f, 4.5f}};
+inline const Rect kYard{{-20, 4.5f}, {-7.5f, 15}};
+inline const Rect kPackagingCorner{{7.5f, 4.5f}, {17, 15}};
+inline const Rect kLounge{{7.5f, -10}, {17, 4.5f}};
+inline const Rect kLane{{17.5f, -13.5f}, {22, 42}};
+inline const Rect kPavement{{-40, -13.5f}, {40, -10}};
+inline const Rect kStreet{{-70, -21}, {70, -13.5f}};
+
+// The way in.
+inline const Vec3 kDoor{0, 0, -10};
+inline constexpr float kDoorWidth = 4;
+inline const Vec3 kPlayerStart{0, 0, -7};
+inline const Vec3 kStartingMoney{0, 0, -3.5f};
+inline const std::array kCustomerEntries{Vec3{-16, 0, -11.8f}, Vec3{15, 0, -11.8f}};
+
+// The counter runs east to west. Customers queue south of it and staff stand north of it.
+inline const Vec3 kCounter{0, 0, 4.5f};
+inline constexpr float kCounterLength = 5.4f;
+inline const Vec3 kQueueHead{1, 0, 2.9f};
+inline const Vec3 kCashDesk{1.3f, 0, 6.4f};
+inline const Vec3 kCounterDropOff{-1.5f, 0, 6.4f};
+inline const Vec3 kCounterMoney{4.2f, 0, 5.6f};
+
+// Each fryer faces south, with its output zone 3 in front of it.
+inline const std::array kFryers{Vec3{-4, 0, 13.2f}, Vec3{2, 0, 13.2f}};
+inline const Vec3 kBin{-6.4f, 0, 5.4f};
+inline const Vec3 kWetFloor{-5.6f, 0, 7.8f};
+
+// Tables seat two, east and west.
+inline const std::array kIndoorTables{Vec3{-4.7f, 0, 0.4f}, Vec3{4.7f, 0, 0.4f},   Vec3{-4.7f, 0, -3.6f},
+                                      Vec3{4.7f, 0, -3.6f}, Vec3{-4.7f, 0, -7.6f}, Vec3{4.7f, 0, -7.6f}};
+inline const std::array kGardenTables{Vec3{-11, 0, -1.5f}, Vec3{-16.5f, 0, -1.5f}, Vec3{-11, 0, -6.5f},
+                                      Vec3{-16.5f, 0, -6.5f}};
+/// The gaps in the dining room's west and east walls.
+inline const Vec3 kGardenGate{-7.5f, 0, 3};
+inline const Vec3 kLoungeGate{7.5f, 0, 3};
+
+// The packaging corner is open to the kitchen. Cars come down the lane from the north.
+inline const Vec3 kPackagingMachine{11.8f, 0, 13.2f};
+inline const Vec3 kDriveThruCounter{16.6f, 0, 7.6f};
+inline const Vec3 kDriveThruHead{19.6f, 0, 7.6f};
+
+// Where staff wait to be hired.
+inline const Vec3 kKitchenWorker{6, 0, 9.4f};
+inline const Vec3 kCashier{6.2f, 0, 7};
+inline const Vec3 kDriveThruCashier{10.6f, 0, 6.2f};
+
+inline const Vec3 kTipJar{-3.6f, 0, 4.5f};
+inline const Vec3 kVipSpot{-1.6f, 0, -0.8f};
+inline const Vec3 kUpgradeDesk{11, 0, 0.5f};
+inline const Vec3 kSpeedPad{15, 0, -1.5f};
+inline const Vec3 kShelf{10, 0, -4.8f};
+inline const Vec3 kPlayCorner{14.2f, 0, -7.2f};
+inline const Vec3 kGiftWheel{-11.5f, 0, 12};
+inline const Vec3 kMudPatch{-15.5f, 0, 6.5f};
+inline const Vec3 kAnimalSpot{-17.5f, 0, 11.5f};
+
+}  // namespace spud::plan
