@@ -27,10 +27,10 @@ enum class PieceKind {
 /// One thing that stands on or beside a track.
 struct PieceSpec {
     PieceKind kind = PieceKind::Peeler;
-    /// On the floor it stands on. A hammer is hinged at the nearer edge of what it covers; a billboard and the
-    /// trash machine's bin go to the side that x's sign names; the plane crosses the sky above z.
+    /// The middle of its footprint, on the floor it stands on; for a hammer, where its head lands. A billboard
+    /// and the trash machine's bin go to the side that x's sign names. The plane crosses the sky above z.
     Vec3 position{0};
-    float width = 0;   ///< metres; 0 for its usual width
+    float width = 0;   ///< metres; 0 for its usual width. A swing's is all that it sweeps
     float travel = 0;  ///< metres each way that a saw, wall or roller moves sideways
     float period = 2;  ///< seconds for one whole movement, above 0
     float phase = 0;   ///< 0..1, how far into its movement it is at game time 0
