@@ -126,8 +126,8 @@ void AddHat(MeshBuilder& m, Hat hat) {
         case Hat::Cap:
             m.Add(Dome(0.53f, 12), kMainPaint).Scaled({1, 0.78f, 1}).At({0, -0.04f, 0});
             m.Add(Ellipsoid({0.66f, 0.08f, 0.6f}, 8), kMainPaint.Shaded(0.8f))
-                .Turned({-10, 0, 0})
-                .At({0, 0.03f, 0.5f});
+                .Turned({14, 0, 0})
+                .At({0, -0.02f, 0.56f});
             m.Add(Sphere(0.06f, 5), kWhite).At({0, 0.38f, 0});
             break;
         case Hat::Beanie:
@@ -197,7 +197,10 @@ void AddTorso(MeshBuilder& m, Outfit outfit) {
             m.Add(Torus(0.4f, 0.055f, 10, 4), kAccentPaint).Scaled({1, 1, 0.86f}).At({0, 0.2f, 0});
             break;
         case Outfit::Apron:
-            AddBib(m, {0.54f, 0.66f}, 0.18f, kAccentPaint);
+            body.PaintedFaces([](Vec3 center, Vec3) {
+                const bool covered = center.z > (center.y < 0.18f ? 0.1f : 0.26f) && center.y < 0.55f;
+                return covered ? kAccentPaint : kMainPaint;
+            });
             m.Add(Torus(0.4f, 0.04f, 10, 3), kAccentPaint).Scaled({1, 1, 0.86f}).At({0, 0.16f, 0});
             break;
         case Outfit::ChefCoat:
