@@ -20,7 +20,6 @@ function(spud_layer name)
     file(CREATE_LINK ${path} ${include_root}/${folder} SYMBOLIC)
   endforeach()
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  list(APPEND sources ${PROJECT_BINARY_DIR}/precompiled.cpp) # @ drop once no layer is empty
 
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${include_root})

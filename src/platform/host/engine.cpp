@@ -39,24 +39,18 @@ struct Engine::Systems {
     World world;
     Scheduler scheduler;
     SceneManager scenes;
-
     TweenSystem tweens;
-
     PhysicsWorld physics;
     NavWorld navigation;
-
     AnimationSystem animation;
 
     SpriteAtlas atlas;
     Typeface typeface;
-
     Stage stage;
     CameraDirector cameras;
     PortraitGallery portraits;
     Overlay overlay;
-
     Interface interface;
-
     AudioSystem audio{host.GetAudioOutput()};
 
     std::unique_ptr<SaveMedium> saveMedium = host.OpenSave();
@@ -80,13 +74,10 @@ void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
     s.world.RunUpdates();
     s.scheduler.RunDue();
     s.tweens.Step();
-
     s.navigation.Update();
-
     s.animation.StepAnimators();
     s.world.RunLateUpdates();
     s.animation.SettleConstraints();
-
     s.cameras.Step(s.clock.Delta());
     s.world.DestroyDoomed();
     s.audio.Update();
