@@ -1,0 +1,45 @@
+#pragma once
+
+#include "idle/player/character_collision.h"
+#include "platform/scene/world.h"
+
+namespace spud {
+
+class BuyNewThing;
+class JoystickControl;
+
+/// The player in the zones: it adds the rows of PlayerZones, and works only while the stick is released.
+class IdleCharacterCollision : public CharacterCollision {
+public:
+    Template moneyInstantiateSystem;  ///< a burst of bills
+    Ref<Object> storeCamera;
+    Ref<Object> gardenCamera;
+    Ref<Object> factoryCamera;
+    Ref<Object> halfWall;
+    Ref<Object> fullWall;  ///< has an Animator with the trigger "Close"
+
+    Ref<BuyNewThing> areaTouched;
+    bool onPackagingPosition = false;  ///< placed at the packaging spot during this stay
+
+    /// Forgets the zone, and allows the next transfer at once.
+    void NullValues();
+    /// The pad under the player has been paid in full.
+    void OpenedNewArea();
+    void InstantiateMoney();
+    /// Picks up a loose bill for good.
+    void SetMoney(Collider& other);
+    void RaiseWall();
+    void LowerWall();
+
+    void TriggerEntered(Collider& other) override;
+    void TriggerExited(Collider& other) override;
+    void CollisionUpdate(Collider& other) override;
+
+protected:
+    void Created() override;
+
+private:
+    Ref<JoystickControl> playerJoystick;
+};
+
+}  // namespace spud

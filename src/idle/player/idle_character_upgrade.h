@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace spud {
+
+/// On the player: the three stored upgrade levels, and what each adds.
+class IdleCharacterUpgrade : public Component {
+public:
+    float speedUpgrade = 0;      ///< metres a second for each level
+    int stackUpgrade = 0;        ///< items for each level
+    int moneyIncomeUpgrade = 0;  ///< worth of a bill for each level
+
+    // Each applies all the stored levels when `inStart`, and else one more.
+    void CheckCharacterSpeed(bool inStart);
+    void CheckCharacterStack(bool inStart);
+    void CheckMoneyIncome(bool inStart);
+
+    // Each stores one more level, and applies nothing.
+    void IncreaseSpeedUpgrade();
+    void IncreaseStackCountUpgrade();
+    void IncreaseMoneyIncomeUpgrade();
+
+    /// Room for one more item, until the scene is left.
+    void IncreaseStackCountUpgradeNotSave() { AddCapacity(1); }
+
+private:
+    void Started() override;
+    void AddCapacity(int items);
+};
+
+}  // namespace spud
