@@ -1,5 +1,6 @@
 #include "content/shell/services_scene.h"
 
+#include "content/shell/console_panel.h"
 #include "content/shell/loading_curtain.h"
 #include "content/shell/outside_services.h"
 #include "content/shell/sound_services.h"
@@ -18,6 +19,7 @@ void BuildServicesScene(Scene& scene) {
     AddSoundService(services);
     AddOutsideServices(services);
 
+    AddDeveloperConsole(scene);
     AddTitlePicture(scene);
     AddLoadingCurtain(scene);
 }

@@ -101,7 +101,8 @@ void AddCountryside(Scene& scene) {
 }
 
 void AddLettering(Scene& scene) {
-    Object& canvas = MakeScreenCanvas(scene.Add("TitleCanvas"), canvas_order::kHud);
+    Object& canvas = MakeScreenCanvas(scene.Add("TitleCanvas"), canvas_order::kTitle);
+    AddImage(canvas, "Blocker", {}, Fill(), kClear).takesTouches = true;
     Object& logo = AddLogo(canvas, {0.5f, 0.83f}, {0, 0}, 980);
     logo.Add<PopIn>(0.25f);
     Text& motto = AddRibbon(canvas, "Peel it. Fry it. Sell it!", At({0.5f, 0.06f}, {0, 0}, {800, 124}));

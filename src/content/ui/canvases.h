@@ -13,7 +13,9 @@ inline constexpr int kStick = 0;
 inline constexpr int kHud = 10;
 inline constexpr int kPanels = 20;
 inline constexpr int kFlights = 30;  ///< icons on their way to a counter
+inline constexpr int kSettings = 40;
 inline constexpr int kConsole = 50;
+inline constexpr int kTitle = 60;  ///< over all that the services scene makes for the scenes after it
 inline constexpr int kCurtain = 99;
 inline constexpr int kVideo = 200;
 }  // namespace canvas_order

@@ -12,14 +12,14 @@ Object& AddKnob(Object& parent, const Placement& placement, Color color) {
     return knob;
 }
 
-/// The switch as it looks in one position; `side` is 1 with the knob on the right and -1 on the left.
-Object& AddSwitchLook(Object& root, std::string name, std::string_view word, Color color, float side) {
-    Object& track = AddPlate(root, std::move(name), Fill({0, 20}), palette::kInk, 46).Owner();
-    AddShadedPlate(track, "Face", Fill(Vec2{kOutlineWidth}), color, 40);
-    AddLabel(track, "Text", word, Centered({104, 60}, {-44 * side, 0}), kSmallText);
-    AddKnob(track, Centered({104, 104}, {60 * side, 0}), kWhite);
+Object& AddSwitchTrack(Object& root, bool on) {
+    Object& track = AddPlate(root, on ? "On" : "Off", Fill({0, 20}), palette::kInk, 46).Owner();
+    AddShadedPlate(track, "Face", Fill(Vec2{kOutlineWidth}), on ? palette::kGreen : palette::kStone, 40);
+    AddLabel(track, "Text", on ? "ON" : "OFF", Centered({104, 60}, {on ? -44 : 44, 0}), kSmallText);
     return track;
 }
+
+void AddSwitchKnob(Object& parent, float x) { AddKnob(parent, Centered({104, 104}, {x, 0}), kWhite); }
 
 Text& AddLine(Object& box, std::string name, std::string_view words, float rightMargin) {
     Text& line = AddText(box, std::move(name), words, Inset(36, 6, rightMargin, 0));
@@ -30,10 +30,18 @@ Text& AddLine(Object& box, std::string name, std::string_view words, float right
 
 }  // namespace
 
+void AddSwitchPicture(Object& root) {
+    AddSwitchTrack(root, false);
+    AddSwitchTrack(root, true);
+    AddSwitchKnob(root, 0);
+}
+
 Toggle& AddSwitch(Object& parent, std::string name, Vec2 anchor, Vec2 position) {
     Object& root = AddWidget(parent, std::move(name), At(anchor, position, {220, kMinTouchSize}));
-    Object& on = AddSwitchLook(root, "On", "ON", palette::kGreen, 1);
-    Object& off = AddSwitchLook(root, "Off", "OFF", palette::kStone, -1);
+    Object& on = AddSwitchTrack(root, true);
+    Object& off = AddSwitchTrack(root, false);
+    AddSwitchKnob(on, kSwitchTravel);
+    AddSwitchKnob(off, -kSwitchTravel);
     Toggle& toggle = root.Add<Toggle>();
     toggle.onVisual = on;
     toggle.offVisual = off;

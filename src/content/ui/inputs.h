@@ -10,6 +10,11 @@
 
 namespace spud {
 
+inline constexpr float kSwitchTravel = 60;  ///< from the middle of a switch to its knob at either end
+
+/// Fills `root` with a switch for something else to move: the track "On" over the track "Off", and the knob
+/// "Handle" in the middle.
+void AddSwitchPicture(Object& root);
 /// An on/off switch, 220 wide.
 Toggle& AddSwitch(Object& parent, std::string name, Vec2 anchor, Vec2 position);
 Slider& AddSlider(Object& parent, std::string name, Vec2 anchor, Vec2 position, float width);
