@@ -10,4 +10,7 @@ inline constexpr int kToolSkinCount = 3;
 /// and facing -z.
 void AddToolLook(Object& parent, ShopItemTypes::Types tool, int skin);
 
+/// The same made to measure, about the middle of its floor. Only a fryer has a length.
+void AddToolLook(Object& parent, ShopItemTypes::Types tool, int skin, float width, float length);
+
 }  // namespace spud

@@ -1,0 +1,56 @@
+#include "content/runner/piece_parts.h"
+
+#include "content/runner/scenery.h"
+#include "platform/render/sprite_atlas.h"
+
+namespace spud {
+namespace {
+
+MeshRef UnitQuad() {
+    return CachedMesh([](MeshBuilder& m) { m.Add(Quad({1, 1}), kMainPaint); });
+}
+
+}  // namespace
+
+float StrikeLift(float cycle) {
+    const float fall = Clamp01((cycle - 0.88f) / 0.12f);
+    return glm::smoothstep(0.2f, 0.55f, cycle) * (1 - fall * fall);
+}
+
+MeshPart& InRow(MeshPart& part, int count, float width, Vec3 at) {
+    const float step = width / static_cast<float>(count);
+    return part.At({(step - width) / 2, at.y, at.z}).Repeated(count, {step, 0, 0});
+}
+
+Object& AddUnshadowed(Object& parent, std::string name, MeshRef mesh, Vec3 position, const Material& material) {
+    Object& model = AddModel(parent, std::move(name), std::move(mesh), position, material);
+    model.Get<MeshRenderer>()->castsShadow = false;
+    return model;
+}
+
+Object& AddSignIcon(Object& parent, std::string_view sprite, Vec3 position, float size) {
+    Object& icon =
+        AddUnshadowed(parent, "Icon", UnitQuad(), position, {.gloss = 0, .glow = 1, .picture = SpriteNamed(sprite)});
+    icon.SetLocalScale(size);
+    return icon;
+}
+
+Object& AddLightSheet(Object& parent, Vec2 size, Color color, float z) {
+    Object& sheet = AddUnshadowed(parent, "Light", UnitQuad(), {0, size.y / 2, z},
+                                  {.color = color.WithAlpha(0.28f), .gloss = 0, .glow = 1});
+    sheet.SetLocalScale({size, 1});
+    return sheet;
+}
+
+void AddBar(Object& parent, Vec3 from, Vec3 to, float radius, Color color) {
+    const MeshRef unit = CachedMesh([](MeshBuilder& m) { m.Add(Cylinder(1, 1, 0, 8), kMainPaint).Turned(kAlongZ); });
+    Object& bar = AddModel(parent, "Bar", unit, (from + to) / 2.0f, {.color = color, .gloss = 0.4f, .glow = 0.1f});
+    bar.SetLocalRotation(LookRotation(to - from, from.z == to.z ? kForward : kUp));
+    bar.SetLocalScale({radius, radius, glm::distance(from, to)});
+}
+
+void AddPostFromGround(Object& parent, Vec3 top, float radius, Color color) {
+    AddBar(parent, {top.x, kGroundY - parent.Position().y, top.z}, top, radius, color);
+}
+
+}  // namespace spud
