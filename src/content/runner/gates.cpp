@@ -6,13 +6,13 @@
 #include "content/runner/piece_builders.h"
 #include "content/runner/piece_parts.h"
 #include "content/runner/tool_models.h"
-#include "content/shop/potato_skins.h"
 #include "content/ui/canvases.h"
 #include "content/ui/pictures.h"
 #include "economy/item_shop_manager.h"
 #include "economy/skin_loaders.h"
 #include "meta/skin_door.h"
 #include "platform/physics/collider.h"
+#include "platform/render/sprite_atlas.h"
 #include "runner/track_tags.h"
 
 namespace spud {
@@ -61,8 +61,13 @@ constexpr float kRejectBinX = track::kHalfWidth + 1.7f;
 
 MeshRef ScannerModel() {
     return CachedMesh([](MeshBuilder& m) {
-        m.Add(RoundedBox({0.9f, kScannerHeight + 1, 1}, 0.2f), kWhite).On({track::kHalfWidth + 0.3f, -1, 0}).MirroredX();
-        m.Add(Box({0.5f, 0.4f, 1.1f}), kGreen).At({track::kHalfWidth + 0.3f, 1, 0}).Repeated(3, {0, 0.8f, 0}).MirroredX();
+        m.Add(RoundedBox({0.9f, kScannerHeight + 1, 1}, 0.2f), kWhite)
+            .On({track::kHalfWidth + 0.3f, -1, 0})
+            .MirroredX();
+        m.Add(Box({0.5f, 0.4f, 1.1f}), kGreen)
+            .At({track::kHalfWidth + 0.3f, 1, 0})
+            .Repeated(3, {0, 0.8f, 0})
+            .MirroredX();
         m.Add(RoundedBox({2 * track::kHalfWidth + 1.5f, 0.6f, 1.1f}, 0.2f), kTeal).At({0, kScannerHeight, 0});
         m.Add(Dome(0.4f, 8), kAmber).At({track::kHalfWidth + 0.2f, kScannerHeight + 0.3f, 0}).MirroredX();
         m.Add(Box({2 * track::kHalfWidth + 0.6f, 0.06f, kBeltDepth + 0.4f}), kSteel).On({0, 0, -kScannerZ});
@@ -92,12 +97,18 @@ void AddRecipeBoard(Object& scanner) {
 void AddBeltArrows(Object& root, float side) {
     constexpr float kPitch = 1.25f;
     const MeshRef arrows = CachedMesh([](MeshBuilder& m) {
-        const Mesh arrow = Extrusion({{-0.45f, -0.9f}, {-0.1f, -0.9f}, {0.45f, 0}, {-0.1f, 0.9f}, {-0.45f, 0.9f}, {0.1f, 0}}, 0.03f);
+        const Mesh arrow = Extrusion(
+            {{-0.45f, -0.9f}, {-0.1f, -0.9f}, {0.45f, 0}, {-0.1f, 0.9f}, {-0.45f, 0.9f}, {0.1f, 0}}, 0.03f);
         InRow(m.Add(arrow, kYellow).Turned(kAlongZ), 7, 7 * kPitch, {0, 0.1f, 0});
     });
     Object& belt = root.AddChild("Belt");
     belt.SetLocalEulerAngles({0, side > 0 ? 0 : 180, 0});
-    AddUnshadowed(belt, "Arrows", arrows).Add<PartLoop>([](float cycle) { return PartPose{{(cycle - 0.5f) * kPitch, 0, 0}}; }, 0.35f);
+    AddUnshadowed(belt, "Arrows", arrows)
+        .Add<PartLoop>(
+            [](float cycle) {
+                return PartPose{{(cycle - 0.5f) * kPitch, 0, 0}};
+            },
+            0.35f);
 }
 
 void AddRejectBin(Object& root, float x) {
@@ -120,7 +131,9 @@ void DescribeDoorFrame(MeshBuilder& m, float width) {
     m.Add(RoundedBox({0.55f, kDoorHeight, 0.6f}, 0.16f), kAmber).On({x, 0, 0}).MirroredX();
     m.Add(RoundedBox({width, 0.6f, 0.7f}, 0.2f), kAmber).At({0, kDoorHeight, 0});
     m.Add(Dome(0.15f, 6), kWhite).Turned(-kAlongZ).At({x, 0.5f, -0.3f}).Repeated(4, {0, 0.7f, 0}).MirroredX();
-    m.Add(Extrusion(StarOutline(5, 0.6f, 0.3f), 0.2f), kYellow).At({x - 0.1f, kDoorHeight + 0.8f, 0}).MirroredX();
+    m.Add(Extrusion(StarOutline(5, 0.6f, 0.3f), 0.2f), kYellow)
+        .At({x - 0.1f, kDoorHeight + 0.8f, 0})
+        .MirroredX();
     m.Add(Extrusion(StarOutline(12, 1.65f, 1.35f), 0.25f), kYellow).At(kDoorPictureAt + Vec3{0, 0, -0.1f});
     m.Add(Disc(1.25f, 20), kWhite).Turned(-kAlongZ).At(kDoorPictureAt + Vec3{0, 0, -0.25f});
     m.Add(Box({width, 0.06f, 2.2f}), kAmber).On({0, 0, 0});
@@ -162,7 +175,8 @@ void BuildTrashMachine(Object& root, const PieceSpec& spec) {
     // A rejected potato stops where it touches the trigger, which must be on the middle of the belt.
     MakeOpening(root, track_tags::kTrashMachine, 2 * kSupportX, track::kPotatoRadius);
     Object& scanner = AddModel(root, "Scanner", ScannerModel(), {0, 0, kScannerZ}, kEnamel);
-    for (const float x : {-1.0f, 1.0f}) AddPostFromGround(scanner, {x * (track::kHalfWidth + 0.3f), 0, 0}, 0.3f, kSteel);
+    for (const float x : {-1.0f, 1.0f})
+        AddPostFromGround(scanner, {x * (track::kHalfWidth + 0.3f), 0, 0}, 0.3f, kSteel);
     AddLightSheet(scanner, {2 * track::kHalfWidth, kScannerHeight}, kMint);
     AddRecipeBoard(scanner);
     AddBeltArrows(root, SideOf(spec.position.x));
@@ -170,7 +184,7 @@ void BuildTrashMachine(Object& root, const PieceSpec& spec) {
     root.SetLocalPosition({0, spec.position.y, spec.position.z});
 }
 
-void BuildSkinDoor(Object& root, const PieceSpec& spec, const GameData& data) {
+void BuildSkinDoor(Object& root, const PieceSpec& spec, const GameData&) {
     using Type = RVDoor::PotatoTypes;
     const MeshRef model = MadeToMeasure<DescribeDoorFrame>(spec.width);
     Object& frame = AddModel(root, "Frame", model, {}, {.gloss = 0.5f, .glow = 0.35f});
@@ -184,8 +198,8 @@ void BuildSkinDoor(Object& root, const PieceSpec& spec, const GameData& data) {
     door.collider = trigger;
     door.image = picture;
     door.potatoType = spec.variant == 0 ? Type::Plomina : Type::Osvanto;
-    door.plominaSprite = PotatoSkinPortrait(data, RVDoor::LentIndex(Type::Plomina));
-    door.rostavoSprite = PotatoSkinPortrait(data, RVDoor::LentIndex(Type::Osvanto));
+    door.plominaSprite = SpriteNamed("icons/potato");
+    door.rostavoSprite = SpriteNamed("icons/potato");
 }
 
 }  // namespace spud
