@@ -88,7 +88,7 @@ void AddRecipeBoard(Object& scanner) {
     Object& board = AddModel(scanner, "Board", panel, {0, kScannerHeight + 0.7f, -0.6f}, {.glow = 0.4f});
     board.SetLocalEulerAngles({20, 0, 0});
     float x = -1.5f * kPitch;
-    for (const char* icon : {"icons/peeler", "icons/knife", "icons/fries", "icons/check"}) {
+    for (const char* icon : {"peeler", "knife", "fries", "check"}) {
         AddSignIcon(board, icon, {x, 0, -0.24f}, 1.6f);
         x += kPitch;
     }
@@ -119,7 +119,7 @@ void AddRejectBin(Object& root, float x) {
         m.Add(Cone(1.45f, 1.2f, 0.25f, 0, 16), kSteel).Turned({100, 0, 0}).At({0, 1.6f, 1.75f});
     });
     Object& bin = AddModel(root, "targetRef", model, {x, 0, 0}, kEnamel);
-    AddSignIcon(bin, "icons/trash", {0, 1.6f, 1.5f}, 1.8f).SetLocalEulerAngles({10, 0, 0});
+    AddSignIcon(bin, "trash", {0, 1.6f, 1.5f}, 1.8f).SetLocalEulerAngles({10, 0, 0});
     AddPostFromGround(bin, {0, -2.9f, 0}, 1, kDarkSteel);
 }
 
@@ -190,7 +190,7 @@ void BuildSkinDoor(Object& root, const PieceSpec& spec, const GameData&) {
     Object& frame = AddModel(root, "Frame", model, {}, {.gloss = 0.5f, .glow = 0.35f});
     BoxCollider& trigger = MakeOpening(frame.AddChild("Trigger"), track_tags::kSkinDoor, spec.width, 0);
     AddLightSheet(frame, {spec.width - 1, kDoorHeight}, kYellow);
-    AddSignIcon(frame, "icons/video", {0, 1.7f, -0.1f}, 1.9f);
+    AddSignIcon(frame, "video", {0, 1.7f, -0.1f}, 1.9f);
     Object& canvas = AddWorldCanvas(frame, "Canvas", kDoorPictureAt + Vec3{0, 0, -0.4f}, {256, 256}, 2.6f);
     Image& picture = AddImage(canvas, "Picture", {});
 
@@ -198,8 +198,8 @@ void BuildSkinDoor(Object& root, const PieceSpec& spec, const GameData&) {
     door.collider = trigger;
     door.image = picture;
     door.potatoType = spec.variant == 0 ? Type::Plomina : Type::Osvanto;
-    door.plominaSprite = SpriteNamed("icons/potato");
-    door.rostavoSprite = SpriteNamed("icons/potato");
+    door.plominaSprite = SpriteNamed("potato");
+    door.rostavoSprite = SpriteNamed("potato");
 }
 
 }  // namespace spud

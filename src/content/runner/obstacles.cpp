@@ -35,7 +35,9 @@ void AddDangerPatch(Object& root, Vec2 size) { AddUnshadowed(root, "Patch", Dang
 Object& AddSlider(Object& root, const PieceSpec& spec, std::string_view tag, float height, float depth) {
     Object& slider = root.AddChild("Slider");
     MakeHazard(slider, MakeTrigger(slider, tag, {spec.width, height, depth}), spec,
-               [travel = spec.travel](float cycle) { return PartPose{{travel * Sway(cycle), 0, 0}}; });
+               [travel = spec.travel](float cycle) {
+                   return PartPose{{travel * Sway(cycle), 0, 0}};
+               });
     return slider;
 }
 
@@ -66,13 +68,16 @@ void BuildMasher(Object& root, const PieceSpec& spec) {
     constexpr float kArmHeight = 5;
     Object& press = root.AddChild("Press");
     Object& head = AddModel(press, "Head", MasherHeadModel(spec.width), {}, kEnamel);
-    MakeHazard(press, MakeTrigger(head.AddChild("Trigger"), tags::kMasher, {spec.width, 1.8f, kMasherDepth}), spec,
-               [](float cycle) { return PartPose{{0, 0.08f + kLift * StrikeLift(cycle), 0}}; });
+    MakeHazard(press, MakeTrigger(head.AddChild("Trigger"), tags::kMasher, {spec.width, 1.8f, kMasherDepth}),
+               spec, [](float cycle) {
+                   return PartPose{{0, 0.08f + kLift * StrikeLift(cycle), 0}};
+               });
     AddGallows(root, SideOf(spec.position.x), kArmHeight);
     AddJoint(root, {0, kArmHeight, 0});
     AddDangerPatch(root, {spec.width + 0.5f, kMasherDepth + 0.5f});
     AddUnshadowed(root, "_MashedPotatoes", MashModel(), {}, {.color = kPeeled, .glow = 0.3f}).SetActive(false);
-    AddUnshadowed(root, "_MashedPotatoesFry", MashModel(), {}, {.color = kFried, .glow = 0.3f}).SetActive(false);
+    AddUnshadowed(root, "_MashedPotatoesFry", MashModel(), {}, {.color = kFried, .glow = 0.3f})
+        .SetActive(false);
     ParticleSettings splat = effects::DustPuff();
     splat.colors = {kPeeled, kCream};
     splat.box = {spec.width, 0, kMasherDepth};
@@ -100,8 +105,9 @@ void BuildSwing(Object& root, const PieceSpec& spec) {
     const float widest = glm::degrees(std::asin(reach / kArm));
     Object& pendulum = root.AddChild("Pendulum");
     const Vec3 ball{2 * kSwingRadius, 2 * kSwingRadius, 1.8f};
-    MakeHazard(pendulum, MakeTrigger(pendulum, tags::kSwing, ball, -kPivot), spec,
-               [widest](float cycle) { return PartPose{kPivot, widest * Sway(cycle)}; });
+    MakeHazard(pendulum, MakeTrigger(pendulum, tags::kSwing, ball, -kPivot), spec, [widest](float cycle) {
+        return PartPose{kPivot, widest * Sway(cycle)};
+    });
     AddModel(pendulum, "Ball", SwingBallModel(), {0, -kArm, 0}, kEnamel).Add<Spin>(Vec3{0, 90, 0});
     AddBar(pendulum, {}, {0, -kArm, 0}, 0.13f, kSteel);
     AddJoint(pendulum, {});
@@ -119,7 +125,9 @@ void BuildHammer(Object& root, const PieceSpec& spec) {
     Object& arm = root.AddChild("Arm");
     const Vec3 head{spec.width, kHammerHeight, spec.width - kMercy};
     MakeHazard(arm, MakeTrigger(arm.AddChild("Trigger"), tags::kHammer, head, face), spec,
-               [pivot, side](float cycle) { return PartPose{pivot, -side * kRaised * StrikeLift(cycle)}; });
+               [pivot, side](float cycle) {
+                   return PartPose{pivot, -side * kRaised * StrikeLift(cycle)};
+               });
     AddModel(arm, "Head", HammerHeadModel(spec.width), face, kEnamel);
     AddBar(arm, {}, {face.x, 0, 0}, 0.27f, kWood);
     AddJoint(arm, {});
@@ -140,7 +148,8 @@ void BuildWall(Object& root, const PieceSpec& spec) {
 
 void BuildRoller(Object& root, const PieceSpec& spec) {
     Object& roller = AddSlider(root, spec, tags::kRoller, 2 * kRollerRadius, 2 * kRollerRadius - kMercy);
-    AddModel(roller, "Drum", RollerDrumModel(spec.width), {0, kRollerRadius, 0}, kEnamel).Add<Spin>(Vec3{-220, 0, 0});
+    AddModel(roller, "Drum", RollerDrumModel(spec.width), {0, kRollerRadius, 0}, kEnamel)
+        .Add<Spin>(Vec3{-220, 0, 0});
     AddUnshadowed(roller, "Frame", RollerFrameModel(spec.width));
     if (spec.travel > 0) AddSlot(root, spec, 2 * kRollerRadius);
 }
@@ -150,7 +159,8 @@ void BuildBin(Object& root, const PieceSpec& spec) {
     constexpr float kLip = 1;
     Object& pit = AddUnshadowed(root, "Pit", BinPitModel(spec.width), {}, {.gloss = 0, .glow = 0.2f});
     const Vec3 opening{spec.width - kMercy, 1, kBinDepth - kLip};
-    MakeHazard(pit, MakeTrigger(pit, tags::kBin, opening, {0, 0, kLip / 2}), spec, [](float) { return PartPose{}; });
+    MakeHazard(pit, MakeTrigger(pit, tags::kBin, opening, {0, 0, kLip / 2}), spec,
+               [](float) { return PartPose{}; });
 
     // A loop turns about z, so the hinge is turned to lie along it.
     Object& hinge = pit.AddChild("Hinge", {0, 0.4f, kBinDepth / 2 - 0.15f});
@@ -159,7 +169,7 @@ void BuildBin(Object& root, const PieceSpec& spec) {
     jaw.Add<PartLoop>([](float cycle) { return PartPose{{}, 42 * StrikeLift(cycle) - 22}; }, 1.1f);
     Object& lid = AddModel(jaw, "Lid", BinLidModel(spec.width), {}, kEnamel);
     lid.SetLocalEulerAngles({0, -90, 0});
-    AddSignIcon(lid, "icons/trash", {0, 1.1f, -0.22f}, 1.5f);
+    AddSignIcon(lid, "trash", {0, 1.1f, -0.22f}, 1.5f);
 }
 
 }  // namespace spud

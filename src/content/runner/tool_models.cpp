@@ -30,23 +30,30 @@ struct ToolStyle {
 
 /// Each tool keeps its hue in every skin, and none is red, so a gate is never taken for a danger.
 const ToolStyle& StyleOf(Tool tool) {
-    static constexpr ToolStyle kPeeler{"icons/peeler", {kGreen, kMint, kDarkGreen}, {kLime, kPink, kGold}};
-    static constexpr ToolStyle kCutter{"icons/knife", {kPurple, kLilac, Hex(0x5B35B5)}, {kLilac, kPink, kGold}};
-    static constexpr ToolStyle kFryer{"icons/fries", {kGem, kGlass, kNavy}, {kBlue, kPink, kGold}};
+    static constexpr ToolStyle kPeeler{"peeler", {kGreen, kMint, kDarkGreen}, {kLime, kPink, kGold}};
+    static constexpr ToolStyle kCutter{"knife", {kPurple, kLilac, Hex(0x5B35B5)}, {kLilac, kPink, kGold}};
+    static constexpr ToolStyle kFryer{"fries", {kGem, kGlass, kNavy}, {kBlue, kPink, kGold}};
     return tool == Tool::Peeler ? kPeeler : tool == Tool::Cutter ? kCutter : kFryer;
 }
 
 int CountAcross(float width, float pitch) { return std::max(1, static_cast<int>(std::round(width / pitch))); }
 
 void DescribeClassicArch(MeshBuilder& m, float x) {
-    m.Add(RoundedBox({0.5f, kArchHeight, 0.7f}, 0.16f), kMainPaint).ShadedBelow(0.85f).On({x, 0, 0}).MirroredX();
+    m.Add(RoundedBox({0.5f, kArchHeight, 0.7f}, 0.16f), kMainPaint)
+        .ShadedBelow(0.85f)
+        .On({x, 0, 0})
+        .MirroredX();
     m.Add(RoundedBox({0.6f, 0.5f, 1.1f}, 0.14f), kWhite).On({x, 0, 0}).MirroredX();
     m.Add(RoundedBox({2 * x + 0.56f, 0.62f, 0.8f}, 0.2f), kMainPaint).At({0, kArchHeight, 0});
-    InRow(m.Add(Dome(0.15f, 6), kWhite).Turned(-kAlongZ), CountAcross(2 * x, 0.8f), 2 * x, {0, kArchHeight, -0.4f});
+    InRow(m.Add(Dome(0.15f, 6), kWhite).Turned(-kAlongZ), CountAcross(2 * x, 0.8f), 2 * x,
+          {0, kArchHeight, -0.4f});
 }
 
 void DescribeCandyArch(MeshBuilder& m, float x) {
-    m.Add(Cylinder(0.27f, kArchHeight, 0, 6), kWhite).Banded(kMainPaint, {0.6f, 1, 0}, 0.6f).On({x, 0, 0}).MirroredX();
+    m.Add(Cylinder(0.27f, kArchHeight, 0, 6), kWhite)
+        .Banded(kMainPaint, {0.6f, 1, 0}, 0.6f)
+        .On({x, 0, 0})
+        .MirroredX();
     m.Add(Box({2 * x, 0.5f, 0.6f}), kMainPaint).At({0, kArchHeight - 0.1f, 0});
     InRow(m.Add(Dome(0.34f, 6), kWhite), CountAcross(2 * x, 0.9f), 2 * x, {0, kArchHeight + 0.15f, 0});
     m.Add(Cone(0.25f, 0.44f, 0.7f, 0, 8), kWood).At({x, kArchHeight, 0}).MirroredX();
@@ -69,7 +76,8 @@ MeshRef SignModel(int skin) {
             m.Add(Cylinder(kSignRadius + 0.1f, 0.3f, 0, 20), kMainPaint).Turned(kAlongZ);
         } else {
             const int points = skin == kCandy ? 14 : 8;
-            m.Add(Extrusion(StarOutline(points, kSignRadius + (skin == kCandy ? 0.2f : 0.45f), kSignRadius), 0.3f),
+            m.Add(Extrusion(StarOutline(points, kSignRadius + (skin == kCandy ? 0.2f : 0.45f), kSignRadius),
+                            0.3f),
                   kAccentPaint);
         }
         m.Add(Disc(kSignRadius - 0.12f, 20), kWhite).Turned(-kAlongZ).At({0, 0, -0.17f});
@@ -84,7 +92,8 @@ void DescribeArch(MeshBuilder& m, float width, int skin) {
 
 void AddArch(Object& parent, const char* icon, int skin, float width, float z, const Material& paint) {
     Object& arch = AddModel(parent, "Arch", MadeToMeasure<DescribeArch>(width, skin), {0, 0, z}, paint);
-    AddSignIcon(arch, icon, kSignAt + Euler(kSignTilt) * Vec3{0, 0, -0.22f}, 1.75f).SetLocalEulerAngles(kSignTilt);
+    AddSignIcon(arch, icon, kSignAt + Euler(kSignTilt) * Vec3{0, 0, -0.22f}, 1.75f)
+        .SetLocalEulerAngles(kSignTilt);
 }
 
 /// A reel along x: twisted blades, pinwheels or stars.
@@ -96,7 +105,8 @@ void DescribeReel(MeshBuilder& m, float width, int skin) {
         const Vec3 at{(i + 0.5f) * step - width / 2, 0, 0};
         const Vec3 twist{i * 24, 0, 0};
         if (skin == kClassic) {
-            const Mesh blade = Extrusion({{-step / 2, 0}, {step / 2, 0}, {step / 2, 0.72f}, {-step / 2, 0.5f}}, 0.07f);
+            const Mesh blade =
+                Extrusion({{-step / 2, 0}, {step / 2, 0}, {step / 2, 0.72f}, {-step / 2, 0.5f}}, 0.07f);
             m.Add(blade, kSteel).Gradient(kWhite).Turned(twist).At(at).Around(4, kRight);
         } else {
             const bool candy = skin == kCandy;
@@ -112,7 +122,8 @@ void DescribeReel(MeshBuilder& m, float width, int skin) {
 void DescribeMat(MeshBuilder& m, float width) {
     m.Add(Box({width, 0.06f, 2.8f}), kWhite).On({0, 0, 0});
     m.Add(Tile({width - 0.3f, 2.5f}), kMainPaint).At({0, 0.08f, 0});
-    const Mesh arrow = Extrusion({{-0.5f, 0}, {0, 0.4f}, {0.5f, 0}, {0.5f, 0.35f}, {0, 0.75f}, {-0.5f, 0.35f}}, 0.04f);
+    const Mesh arrow =
+        Extrusion({{-0.5f, 0}, {0, 0.4f}, {0.5f, 0}, {0.5f, 0.35f}, {0, 0.75f}, {-0.5f, 0.35f}}, 0.04f);
     InRow(m.Add(arrow, kWhite).Turned(kAlongZ), CountAcross(width, 1.6f), width - 0.6f, {0, 0.1f, -1.05f});
 }
 
@@ -138,19 +149,20 @@ void DescribeBladeGrid(MeshBuilder& m, float width, int skin) {
         InRow(m.Add(Box({0.07f, 0.4f, kDepth}), kWhite), cells + 2, width, {0, 0.15f, 0});
         m.Add(Box({width, 0.3f, 0.07f}), kSteel).At({0, 0.15f, 0.3f}).MirroredZ();
     } else if (skin == kCandy) {
-        const Mesh ring = Lathe({{0.66f, 0, Corner::Hard}, {0.66f, 0.4f, Corner::Hard}, {0.54f, 0.4f}, {0.6f, 0}}, 8);
+        const Mesh ring =
+            Lathe({{0.66f, 0, Corner::Hard}, {0.66f, 0.4f, Corner::Hard}, {0.54f, 0.4f}, {0.6f, 0}}, 8);
         InRow(m.Add(ring, kWhite), CountAcross(width, 1.35f), width, {0, 0, 0});
     } else {
         for (const float turn : {-30.0f, 30.0f}) {
-            InRow(m.Add(Box({0.08f, 0.36f, 2}), kAccentPaint).Turned({0, turn, 0}), cells, width - 0.5f, {0, 0.15f, 0});
+            InRow(m.Add(Box({0.08f, 0.36f, 2}), kAccentPaint).Turned({0, turn, 0}), cells, width - 0.5f,
+                  {0, 0.15f, 0});
         }
     }
     m.Add(Cylinder(0.1f, 1.5f, 0, 6), kSteel).On({width / 2, 0.4f, 0}).MirroredX();
 }
 
 void AddCutterWorks(Object& parent, int skin, float width, const Material& paint) {
-    const MeshRef grid =
-        MadeToMeasure<DescribeBladeGrid>(width - 1.3f, skin);
+    const MeshRef grid = MadeToMeasure<DescribeBladeGrid>(width - 1.3f, skin);
     const auto chop = [](float cycle) { return PartPose{{0, 0.6f + 1.3f * StrikeLift(cycle), 0}}; };
     AddModel(parent, "Blades", grid, {}, paint).Add<PartLoop>(chop, 0.6f);
     AddMat(parent, width, paint);
@@ -204,8 +216,10 @@ void AddToolLook(Object& parent, Tool tool, int skin) { AddToolLook(parent, tool
 
 void AddToolLook(Object& parent, Tool tool, int skin, float width, float length) {
     const ToolStyle& style = StyleOf(tool);
-    const Material paint{
-        .color = style.main[skin], .accent = style.accent[skin], .gloss = skin == kRoyal ? 0.7f : 0.4f, .glow = 0.25f};
+    const Material paint{.color = style.main[skin],
+                         .accent = style.accent[skin],
+                         .gloss = skin == kRoyal ? 0.7f : 0.4f,
+                         .glow = 0.25f};
     // A fryer's arch stands at its far end, where it hides nothing of the dip.
     AddArch(parent, style.icon, skin, width, tool == Tool::Fryer ? length / 2 - 0.3f : 0, paint);
     if (tool == Tool::Peeler) AddPeelerWorks(parent, skin, width, paint);
