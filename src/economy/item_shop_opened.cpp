@@ -2,8 +2,10 @@
 
 #include "economy/item_shop_manager.h"
 #include "economy/item_shop_menu.h"
+#include "economy/money_manager.h"
 #include "platform/scene/object.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/text.h"
 #include "runner/run_manager.h"
 
 namespace spud {
@@ -22,5 +24,7 @@ void ShopButtonOpener::Created() {
 void ShopButtonOpener::OpenButton() {
     if (const Ref<GManager> run = GManager::Instance()) run->OpenShopButton();
 }
+
+void MoneyMirror::Update() { text->SetText(MoneyManager::Instance()->moneyText->GetText()); }
 
 }  // namespace spud

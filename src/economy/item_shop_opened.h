@@ -5,6 +5,7 @@
 namespace spud {
 
 class ItemShopMenuManager;
+class Text;
 
 /// Prepares the shop's panel whenever it is shown. Its parent holds the ItemShopManager.
 class ItemShopOpened : public Component {
@@ -22,6 +23,15 @@ public:
 
 private:
     void Created() override;
+};
+
+/// Repeats the level's money counter, which the shop's panel covers.
+class MoneyMirror : public Component {
+public:
+    Ref<Text> text;
+
+private:
+    void Update() override;
 };
 
 }  // namespace spud

@@ -24,6 +24,8 @@ void GManager::CheckForShopAndIdleButtons() {
         ShakeIdleButton();
     } else if (bonusLevel) {
         CloseIdleButton();
+        // Restoring the buttons at a level's start may have brought it back.
+        if (level > idleButtonOpeningLevelCount) CloseIdleWaitingImage();
     } else if (level < idleButtonOpeningLevelCount) {
         // The buttons outlive levels, and the console can jump back from one where the restaurant was open.
         CloseIdleButton();

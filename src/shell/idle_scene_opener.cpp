@@ -14,13 +14,19 @@ void IdleSceneOpener::Created() {
 }
 
 void IdleSceneOpener::Enabled() {
-    exclamationMark->SetActive(Prefs().GetInt(idleButtonClickedSaveKey, 0, 0, 1) == 0);
+    const bool unused = Prefs().GetInt(idleButtonClickedSaveKey, 0, 0, 1) == 0;
+    exclamationMark->SetActive(unused);
+    if (!unused) HidePointers();
+}
+
+void IdleSceneOpener::HidePointers() {
+    Owner().Parent()->Child(0)->SetActive(false);
+    Owner().Find("Hand")->SetActive(false);
 }
 
 void IdleSceneOpener::OpenScene() {
     TakeBillboardsBack();
-    Owner().Parent()->Child(0)->SetActive(false);
-    Owner().Find("Hand")->SetActive(false);
+    HidePointers();
     BackgroundSoundCheckForPotato::Silence();
     Prefs().SetInt(idleButtonClickedSaveKey, 1);
     Scenes().Load(sceneCount);

@@ -21,6 +21,8 @@ public:
 private:
     void Created() override;
     void Enabled() override;
+    /// The glow behind the button and the hand beside it, which lead a new player to it.
+    void HidePointers();
 };
 
 }  // namespace spud
