@@ -4,6 +4,7 @@ namespace spud {
 
 GameData GameData::Load() {
     GameData data;
+    data.shop = ShopCatalog::Load();
     return data;
 }
 

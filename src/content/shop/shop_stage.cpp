@@ -2,7 +2,6 @@
 
 #include "content/art/model.h"
 #include "content/game_data.h"
-#include "content/runner/till_models.h"
 #include "content/runner/tool_models.h"
 #include "content/shop/potato_skins.h"
 #include "content/ui/flourishes.h"
@@ -28,7 +27,8 @@ constexpr Vec3 kTurnRate{0, -32, 0};  ///< degrees a second
 void DescribeRoom(MeshBuilder& m) {
     m.Add(Tile({40, 40}), kCream).At({0, -0.01f, -5});
     for (int row = 0; row < 8; ++row) {
-        const Vec3 first{-9 + 1.5f * static_cast<float>(row % 2), 0, kWallZ - 0.75f - 1.5f * static_cast<float>(row)};
+        const Vec3 first{-9 + 1.5f * static_cast<float>(row % 2), 0,
+                         kWallZ - 0.75f - 1.5f * static_cast<float>(row)};
         m.Add(Tile({1.5f, 1.5f}), Mix(kCoral, kCream, 0.45f)).At(first).Repeated(7, {3, 0, 0});
     }
     m.Add(Box({24, 1.1f, 0.3f}), kTeal).On({0, 0, kWallZ});
@@ -45,7 +45,9 @@ void DescribeRays(MeshBuilder& m) {
 void DescribePlatform(MeshBuilder& m) {
     m.Add(Cylinder(kPlatformRadius + 0.3f, 0.22f, 0.07f, 40), kGold).On(Vec3{0});
     m.Add(Cylinder(kPlatformRadius, kPlatformTop - 0.02f, 0.08f, 40), kRed).On(Vec3{0});
-    m.Add(Disc(kPlatformRadius - 0.2f, 40), kSnow).Striped(Mix(kGlass, kSnow, 0.5f), 10).At({0, kPlatformTop, 0});
+    m.Add(Disc(kPlatformRadius - 0.2f, 40), kSnow)
+        .Striped(Mix(kGlass, kSnow, 0.5f), 10)
+        .At({0, kPlatformTop, 0});
     m.Add(Sphere(0.085f, 8), kCream).At({0, 0.33f, kPlatformRadius}).Around(20);
 }
 
@@ -74,7 +76,8 @@ void FitToPlatform(Object& model) {
         }
     }
     const Vec3 size = high - low, middle = (low + high) / 2.0f;
-    const float scale = std::min(2 * kPlatformRadius / glm::length(Vec2{size.x, size.z}), kTallestItem / size.y);
+    const float scale =
+        std::min(2 * kPlatformRadius / glm::length(Vec2{size.x, size.z}), kTallestItem / size.y);
     model.SetLocalScale(scale);
     model.SetLocalPosition(-scale * Vec3{middle.x, low.y, middle.z});
 }
@@ -89,9 +92,10 @@ Sprite StandPotato(Object& turntable, const GameData& data, int skin) {
 
 Sprite StandTool(Object& turntable, Types type, int skin) {
     Object& model = turntable.AddChild("Tool");
-    type == Types::Pos ? AddTillLook(model, skin) : AddToolLook(model, type, skin);
+    AddToolLook(model, type == Types::Pos ? Types::Fryer : type, skin);
     FitToPlatform(model);
-    return PortraitOf(ShopItemTypes::NameOf(type) + std::to_string(skin), PartsOf(model), {.viewAngles = {22, -24, 0}});
+    return PortraitOf(ShopItemTypes::NameOf(type) + std::to_string(skin), PartsOf(model),
+                      {.viewAngles = {22, -24, 0}});
 }
 
 }  // namespace
@@ -100,8 +104,8 @@ Object& AddShopStage(Object& parent) {
     Object& stage = parent.AddChild("Stage", kStagePosition);
     AddView(stage);
     AddModel(stage, "Room", CachedMesh([](MeshBuilder& m) { DescribeRoom(m); }));
-    Object& rays = AddModel(stage, "Rays", CachedMesh([](MeshBuilder& m) { DescribeRays(m); }), {0, 1.2f, kWallZ + 0.2f},
-                            {.gloss = 0, .glow = 1});
+    Object& rays = AddModel(stage, "Rays", CachedMesh([](MeshBuilder& m) { DescribeRays(m); }),
+                            {0, 1.2f, kWallZ + 0.2f}, {.gloss = 0, .glow = 1});
     rays.Get<MeshRenderer>()->castsShadow = false;
     rays.Add<Spin>(Vec3{0, 0, 5});
     AddModel(stage, "Platform", CachedMesh([](MeshBuilder& m) { DescribePlatform(m); })).Add<Spin>(kTurnRate);
@@ -109,12 +113,14 @@ Object& AddShopStage(Object& parent) {
 }
 
 ShopPreview AddShopPreview(Object& stage, const GameData& data, Types type, int index) {
-    Object& root = stage.AddChild(ShopItemTypes::NameOf(type) + "Preview" + std::to_string(index), {0, kPlatformTop, 0});
+    Object& root =
+        stage.AddChild(ShopItemTypes::NameOf(type) + "Preview" + std::to_string(index), {0, kPlatformTop, 0});
     Object& turntable = root.AddChild("Turntable");
     turntable.SetLocalEulerAngles({0, 40, 0});
     turntable.Add<Spin>(kTurnRate);
     turntable.Add<PopIn>();
-    const Sprite portrait = type == Types::Potato ? StandPotato(turntable, data, index) : StandTool(turntable, type, index);
+    const Sprite portrait =
+        type == Types::Potato ? StandPotato(turntable, data, index) : StandTool(turntable, type, index);
     root.SetActive(false);
     return {root, portrait};
 }

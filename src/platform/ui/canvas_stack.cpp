@@ -9,6 +9,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/painter.h"
 #include "platform/ui/projection.h"
+#include "platform/ui/screen_cover.h"
 #include "platform/ui/widget.h"
 
 namespace spud {
@@ -98,6 +99,15 @@ void CanvasStack::Sort() {
         return std::make_tuple(layer.space, layer.order, -layer.distance, layer.root->Id());
     };
     std::sort(layers.begin(), layers.end(), [&](const Layer& a, const Layer& b) { return rank(a) < rank(b); });
+    DropCoveredLayers();
+}
+
+void CanvasStack::DropCoveredLayers() {
+    const auto top = std::find_if(layers.rbegin(), layers.rend(), [](const Layer& layer) {
+        const Ref<ScreenCover> cover = layer.root->Get<ScreenCover>();
+        return cover && cover->IsRunning();
+    });
+    if (top != layers.rend()) layers.erase(layers.begin(), std::prev(top.base()));
 }
 
 std::optional<CanvasStack::Layer> CanvasStack::LayerOf(const Canvas& canvas) {
@@ -106,17 +116,20 @@ std::optional<CanvasStack::Layer> CanvasStack::LayerOf(const Canvas& canvas) {
     if (const Ref<Canvas> enclosing = canvas.Enclosing()) {
         const std::optional<Layer> outer = LayerOf(*enclosing);
         if (!outer) return {};
-        layer = {layer.root, outer->space, std::max(layer.order, outer->order), outer->distance, outer->takesTouches};
+        layer = {layer.root, outer->space, std::max(layer.order, outer->order), outer->distance,
+                 outer->takesTouches};
     } else if (canvas.space != CanvasSpace::Screen) {
         const Ref<Camera> camera = Camera::Main();
         if (camera) layer.distance = camera->WorldToScreen(layer.root->Position()).z;
     }
-    if (const Ref<Raycaster> raycaster = layer.root->Get<Raycaster>()) layer.takesTouches = raycaster->IsEnabled();
+    if (const Ref<Raycaster> raycaster = layer.root->Get<Raycaster>())
+        layer.takesTouches = raycaster->IsEnabled();
     return layer;
 }
 
 void CanvasStack::Paint(Overlay& overlay) const {
-    for (const Layer& layer : layers) PaintTree(*layer.root, InheritedAt(*layer.root), BatchFor(layer.space, overlay));
+    for (const Layer& layer : layers)
+        PaintTree(*layer.root, InheritedAt(*layer.root), BatchFor(layer.space, overlay));
 }
 
 Ref<Object> CanvasStack::Touched(Vec2 point, bool inWorld) const {

@@ -9,7 +9,8 @@
 
 namespace spud {
 
-/// The canvases that are showing, from the bottom one to the top one: what they draw, and what is under a point.
+/// The canvases that are showing, from the bottom one to the top one: what they draw, and what is under a
+/// point.
 class CanvasStack {
 public:
     void Add(Canvas& canvas) { canvases.Add(canvas); }
@@ -18,7 +19,8 @@ public:
     void Sort();
 
     void Paint(Overlay& overlay) const;
-    /// The topmost object that takes touches at a screen point, among the screen canvases or those in the world.
+    /// The topmost object that takes touches at a screen point, among the screen canvases or those in the
+    /// world.
     Ref<Object> TouchedOnScreen(Vec2 point) const { return Touched(point, false); }
     Ref<Object> TouchedInWorld(Vec2 point) const { return Touched(point, true); }
 
@@ -32,6 +34,7 @@ private:
     };
 
     static std::optional<Layer> LayerOf(const Canvas& canvas);
+    void DropCoveredLayers();
     Ref<Object> Touched(Vec2 point, bool inWorld) const;
 
     Roster<Canvas> canvases;

@@ -5,7 +5,7 @@
 namespace spud {
 
 /// Beside a screen Canvas that is a whole screen of its own with the world showing through: while it is
-/// enabled, canvases of a lower order are neither drawn nor pressed.
+/// enabled, the canvases below it, those in the world too, are neither drawn nor pressed.
 class ScreenCover : public Component {};
 
 }  // namespace spud
