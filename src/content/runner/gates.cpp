@@ -41,7 +41,8 @@ void AddSkins(Object& root, Tool tool, const PieceSpec& spec) {
     for (int skin = 0; skin < kToolSkinCount; ++skin) {
         Object& variant = skins.AddChild("Skin" + std::to_string(skin));
         AddToolLook(variant, tool, skin, spec.width, FootprintOf(spec.kind).length);
-        variants.emplace_back(variant);
+        ShrinkWhenNear(*variant.Find("Sign"));
+variants.emplace_back(variant);
     }
     auto& loader = skins.Add<ShopItemLoader>();
     loader.items = std::move(variants);
@@ -85,8 +86,9 @@ void AddRecipeBoard(Object& scanner) {
         m.Add(Quad({0.15f, 0.5f}), kInk).At({-kPitch, 0, -0.2f}).Repeated(2, {kPitch, 0, 0});
         m.Add(Quad({0.5f, 0.14f}), kInk).At({kPitch, -0.13f, -0.2f}).Repeated(2, {0, 0.26f, 0});
     });
-    Object& board = AddModel(scanner, "Board", panel, {0, kScannerHeight + 0.7f, -0.6f}, {.glow = 0.4f});
-    board.SetLocalEulerAngles({20, 0, 0});
+    Object& sign = AddSignMount(scanner, {0, kScannerHeight, -0.1f});
+ShrinkWhenNear(sign);
+Object& board = AddUnshadowed(sign, "Board", panel, {0, 0.6f, 0}, {.glow = 0.4f});
     float x = -1.5f * kPitch;
     for (const char* icon : {"peeler", "knife", "fries", "check"}) {
         AddSignIcon(board, icon, {x, 0, -0.24f}, 1.6f);
@@ -124,7 +126,7 @@ void AddRejectBin(Object& root, float x) {
 }
 
 constexpr float kDoorHeight = 3.2f;
-constexpr Vec3 kDoorPictureAt{0, kDoorHeight + 1.2f, -0.2f};
+
 
 void DescribeDoorFrame(MeshBuilder& m, float width) {
     const float x = width / 2 - 0.3f;
@@ -134,9 +136,19 @@ void DescribeDoorFrame(MeshBuilder& m, float width) {
     m.Add(Extrusion(StarOutline(5, 0.6f, 0.3f), 0.2f), kYellow)
         .At({x - 0.1f, kDoorHeight + 0.8f, 0})
         .MirroredX();
-    m.Add(Extrusion(StarOutline(12, 1.65f, 1.35f), 0.25f), kYellow).At(kDoorPictureAt + Vec3{0, 0, -0.1f});
-    m.Add(Disc(1.25f, 20), kWhite).Turned(-kAlongZ).At(kDoorPictureAt + Vec3{0, 0, -0.25f});
+    
     m.Add(Box({width, 0.06f, 2.2f}), kAmber).On({0, 0, 0});
+}
+
+Image& AddDoorPicture(Object& frame) {
+    const MeshRef rosette = CachedMesh([](MeshBuilder& m) {
+        m.Add(Extrusion(StarOutline(12, 1.75f, 1.45f), 0.25f), kYellow);
+        m.Add(Disc(1.35f, 20), kWhite).Turned(-kAlongZ).At({0, 0, -0.15f});
+    });
+    Object& sign = AddSignMount(frame, {0, kDoorHeight, 0});
+    ShrinkWhenNear(sign);
+    Object& plate = AddUnshadowed(sign, "Plate", rosette, {0, 1.2f, 0}, {.glow = 0.4f});
+    return AddImage(AddWorldCanvas(plate, "Canvas", {0, 0, -0.2f}, {256, 256}, 2.7f), "Picture", {});
 }
 
 }  // namespace
@@ -191,8 +203,7 @@ void BuildSkinDoor(Object& root, const PieceSpec& spec, const GameData&) {
     BoxCollider& trigger = MakeOpening(frame.AddChild("Trigger"), track_tags::kSkinDoor, spec.width, 0);
     AddLightSheet(frame, {spec.width - 1, kDoorHeight}, kYellow);
     AddSignIcon(frame, "video", {0, 1.7f, -0.1f}, 1.9f);
-    Object& canvas = AddWorldCanvas(frame, "Canvas", kDoorPictureAt + Vec3{0, 0, -0.4f}, {256, 256}, 2.6f);
-    Image& picture = AddImage(canvas, "Picture", {});
+    Image& picture = AddDoorPicture(frame);
 
     auto& door = root.Add<RVDoor>();
     door.collider = trigger;

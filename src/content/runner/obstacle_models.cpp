@@ -92,17 +92,17 @@ void DescribeRollerFrame(MeshBuilder& m, float width) {
 
 void DescribeDangerPatch(MeshBuilder& m, float width, float depth) {
     m.Add(Tile({width, depth}), kRed).Banded(kWhite, {1, 0, 1}, 0.4f).At({0, 0.03f, 0});
-    m.Add(Tile({width - 0.5f, depth - 0.6f}), kInk).At({0, 0.06f, 0});
+    m.Add(Tile({width - 0.5f, depth - 0.6f}), kMainPaint).At({0, 0.06f, 0});
 }
 
 void DescribeBinPit(MeshBuilder& m, float width) {
     constexpr float kRim = 0.35f;
-    AddWarningBox(m, {width, 0.45f, kRim}).On({0, 0, (kBinDepth - kRim) / 2}).MirroredZ();
-    AddWarningBox(m, {kRim, 0.45f, kBinDepth - 2 * kRim}).On({(width - kRim) / 2, 0, 0}).MirroredX();
+    AddWarningBox(m, {width, 0.25f, kRim}).On({0, 0, (kBinDepth - kRim) / 2}).MirroredZ();
+    AddWarningBox(m, {kRim, 0.25f, kBinDepth - 2 * kRim}).On({(width - kRim) / 2, 0, 0}).MirroredX();
     // The floor cannot be cut, so the depth is painted on: a far wall that fades into the dark.
     m.Add(Quad({width - kRim, kBinDepth - kRim}), kBlack).Gradient(kInk).Turned(kAlongZ).At({0, 0.05f, 0});
-    InRow(m.Add(Cone(0.22f, 0, 0.45f, 0, 4), kWhite), static_cast<int>(width / 0.55f), width - 0.3f,
-          {0, 0.67f, (kRim - kBinDepth) / 2});
+    InRow(m.Add(Cone(0.2f, 0, 0.3f, 0, 4), kWhite), static_cast<int>(width / 0.55f), width - 0.3f,
+          {0, 0.4f, (kRim - kBinDepth) / 2});
 }
 
 void DescribeBinLid(MeshBuilder& m, float width) {

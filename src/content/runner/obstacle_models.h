@@ -31,7 +31,7 @@ MeshRef RollerFrameModel(float width);
 MeshRef BinPitModel(float width);
 /// Upright, with its hinge along x through the origin and its inside facing -z.
 MeshRef BinLidModel(float width);
-/// A dark patch of floor in a striped border; `size` is along x and z.
+/// A patch of floor, in Tint::Main, with a striped border; `size` is along x and z.
 MeshRef DangerPatchModel(Vec2 size);
 
 }  // namespace spud

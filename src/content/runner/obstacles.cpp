@@ -29,7 +29,9 @@ void MakeHazard(Object& part, BoxCollider& trigger, const PieceSpec& spec, PartL
 }
 
 /// Marks the floor that a moving part sweeps.
-void AddDangerPatch(Object& root, Vec2 size) { AddUnshadowed(root, "Patch", DangerPatchModel(size)); }
+void AddDangerPatch(Object& root, Vec2 size, Color color = kCoral) {
+    AddUnshadowed(root, "Patch", DangerPatchModel(size), {}, {.color = color, .glow = 0.15f});
+}
 
 /// Adds the trigger of an obstacle that stands on the floor and slides if it has travel; its models go below.
 Object& AddSlider(Object& root, const PieceSpec& spec, std::string_view tag, float height, float depth) {
@@ -42,7 +44,7 @@ Object& AddSlider(Object& root, const PieceSpec& spec, std::string_view tag, flo
 }
 
 void AddSlot(Object& root, const PieceSpec& spec, float depth) {
-    AddDangerPatch(root, {spec.width + 2 * spec.travel + 0.4f, depth});
+    AddDangerPatch(root, {spec.width + 2 * spec.travel + 0.4f, depth}, kRubber);
 }
 
 void AddJoint(Object& parent, Vec3 position) {
@@ -163,7 +165,7 @@ void BuildBin(Object& root, const PieceSpec& spec) {
                [](float) { return PartPose{}; });
 
     // A loop turns about z, so the hinge is turned to lie along it.
-    Object& hinge = pit.AddChild("Hinge", {0, 0.4f, kBinDepth / 2 - 0.15f});
+    Object& hinge = pit.AddChild("Hinge", {0, 0.25f, kBinDepth / 2 - 0.15f});
     hinge.SetLocalEulerAngles({0, 90, 0});
     Object& jaw = hinge.AddChild("Jaw");
     jaw.Add<PartLoop>([](float cycle) { return PartPose{{}, 42 * StrikeLift(cycle) - 22}; }, 1.1f);

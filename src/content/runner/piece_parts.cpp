@@ -1,10 +1,23 @@
 #include "content/runner/piece_parts.h"
 
 #include "content/runner/scenery.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite_atlas.h"
 
 namespace spud {
 namespace {
+
+class ShrinkingSign : public Component {
+    void LateUpdate() override {
+        constexpr float kFullSizeFrom = 29;  // metres ahead of the camera
+        constexpr float kSmallestFrom = 19;
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) return;
+        const float ahead = Owner().Position().z - camera->Owner().Position().z;
+        const float scale = glm::mix(0.5f, 1.0f, glm::smoothstep(kSmallestFrom, kFullSizeFrom, ahead));
+        if (scale != Owner().LocalScale().x) Owner().SetLocalScale(scale);
+    }
+};
 
 MeshRef UnitQuad() {
     return CachedMesh([](MeshBuilder& m) { m.Add(Quad({1, 1}), kMainPaint); });
@@ -41,6 +54,14 @@ Object& AddLightSheet(Object& parent, Vec2 size, Color color, float z) {
     sheet.SetLocalScale({size, 1});
     return sheet;
 }
+
+Object& AddSignMount(Object& parent, Vec3 beam) {
+    Object& sign = parent.AddChild("Sign", beam + Vec3{0, 0.1f, -0.62f});
+    sign.SetLocalEulerAngles({20, 0, 0});
+    return sign;
+}
+
+void ShrinkWhenNear(Object& sign) { sign.Add<ShrinkingSign>(); }
 
 void AddBar(Object& parent, Vec3 from, Vec3 to, float radius, Color color) {
     const MeshRef unit = CachedMesh([](MeshBuilder& m) { m.Add(Cylinder(1, 1, 0, 8), kMainPaint).Turned(kAlongZ); });

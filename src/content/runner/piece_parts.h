@@ -47,6 +47,10 @@ Object& AddUnshadowed(Object& parent, std::string name, MeshRef mesh, Vec3 posit
 Object& AddSignIcon(Object& parent, std::string_view sprite, Vec3 position, float size);
 /// Adds a see-through sheet of light that stands on the floor, across the track.
 Object& AddLightSheet(Object& parent, Vec2 size, Color color, float z = 0);
+/// Adds the child "Sign" before the middle of a beam, tilted towards a camera that looks down.
+Object& AddSignMount(Object& parent, Vec3 beam);
+/// Has a sign above the track shrink as the camera comes up, when it has been read and would hide the way ahead.
+void ShrinkWhenNear(Object& sign);
 /// Adds a round bar between two points. All bars are drawn together.
 void AddBar(Object& parent, Vec3 from, Vec3 to, float radius, Color color);
 /// Adds a bar from the land up to `top`. `parent` must not be tilted.

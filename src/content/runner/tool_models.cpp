@@ -18,8 +18,7 @@ enum Skin { kClassic, kCandy, kRoyal };
 constexpr float kArchHeight = 3.5f;
 constexpr float kPostInset = 0.28f;  ///< keeps the posts of two gates side by side apart
 constexpr float kSignRadius = 1.15f;
-constexpr Vec3 kSignAt{0, kArchHeight + 0.85f, -0.3f};
-constexpr Vec3 kSignTilt{20, 0, 0};  ///< towards a camera that looks down
+
 constexpr float kOilLevel = 0.1f;
 
 struct ToolStyle {
@@ -66,34 +65,29 @@ void DescribeRoyalArch(MeshBuilder& m, float x) {
     m.Add(Cone(0.46f, 0, 1.1f, 0, 8), kMainPaint).On({x, kArchHeight + 0.4f, 0}).MirroredX();
     m.Add(Box({2 * x, 0.45f, 0.6f}), kMainPaint).At({0, kArchHeight - 0.2f, 0});
     m.Add(Box({2 * x, 0.16f, 0.7f}), kAccentPaint).At({0, kArchHeight + 0.08f, 0});
-    InRow(m.Add(Cone(0.28f, 0, 0.6f, 0, 4), kAccentPaint), CountAcross(2 * x, 0.6f), 2 * x - 0.7f,
-          {0, kArchHeight + 0.45f, 0});
+    InRow(m.Add(Box({0.42f, 0.3f, 0.6f}), kAccentPaint), CountAcross(2 * x, 0.85f), 2 * x - 0.6f, {0, kArchHeight + 0.3f, 0});
 }
 
-MeshRef SignModel(int skin) {
-    return BuildMesh([skin](MeshBuilder& m) {
-        if (skin == kClassic) {
-            m.Add(Cylinder(kSignRadius + 0.1f, 0.3f, 0, 20), kMainPaint).Turned(kAlongZ);
-        } else {
-            const int points = skin == kCandy ? 14 : 8;
-            m.Add(Extrusion(StarOutline(points, kSignRadius + (skin == kCandy ? 0.2f : 0.45f), kSignRadius),
-                            0.3f),
-                  kAccentPaint);
-        }
-        m.Add(Disc(kSignRadius - 0.12f, 20), kWhite).Turned(-kAlongZ).At({0, 0, -0.17f});
-    });
+void DescribeSign(MeshBuilder& m, int skin) {
+    if (skin == kClassic) {
+        m.Add(Cylinder(kSignRadius + 0.1f, 0.3f, 0, 20), kMainPaint).Turned(kAlongZ);
+    } else {
+        const bool candy = skin == kCandy;
+        m.Add(Extrusion(StarOutline(candy ? 14 : 8, kSignRadius + (candy ? 0.2f : 0.45f), kSignRadius), 0.3f), kAccentPaint);
+    }
+    m.Add(Disc(kSignRadius - 0.12f, 20), kWhite).Turned(-kAlongZ).At({0, 0, -0.17f});
 }
 
 void DescribeArch(MeshBuilder& m, float width, int skin) {
     constexpr std::array kArches{DescribeClassicArch, DescribeCandyArch, DescribeRoyalArch};
     kArches.at(skin)(m, width / 2 - kPostInset);
-    m.Add(SignModel(skin)).Turned(kSignTilt).At(kSignAt);
 }
 
 void AddArch(Object& parent, const char* icon, int skin, float width, float z, const Material& paint) {
-    Object& arch = AddModel(parent, "Arch", MadeToMeasure<DescribeArch>(width, skin), {0, 0, z}, paint);
-    AddSignIcon(arch, icon, kSignAt + Euler(kSignTilt) * Vec3{0, 0, -0.22f}, 1.75f)
-        .SetLocalEulerAngles(kSignTilt);
+    AddModel(parent, "Arch", MadeToMeasure<DescribeArch>(width, skin), {0, 0, z}, paint);
+    Object& sign = AddSignMount(parent, {0, kArchHeight, z});
+    Object& plate = AddUnshadowed(sign, "Plate", MadeToMeasure<DescribeSign>(skin), {0, 0.75f, 0}, paint);
+    AddSignIcon(plate, icon, {0, 0, -0.22f}, 1.75f);
 }
 
 /// A reel along x: twisted blades, pinwheels or stars.
@@ -110,9 +104,9 @@ void DescribeReel(MeshBuilder& m, float width, int skin) {
             m.Add(blade, kSteel).Gradient(kWhite).Turned(twist).At(at).Around(4, kRight);
         } else {
             const bool candy = skin == kCandy;
-            m.Add(Extrusion(StarOutline(candy ? 6 : 4, 0.78f, candy ? 0.42f : 0.3f), candy ? 0.36f : 0.16f),
+            m.Add(Extrusion(StarOutline(candy ? 6 : 4, 0.78f, candy ? 0.5f : 0.34f), candy ? 0.3f : 0.2f),
                   i % 2 == 0 ? kAccentPaint : Paint{kWhite})
-                .Turned({0, 70, 0})
+                .Turned({0, 48, 0})
                 .Turned(twist)
                 .At(at);
         }
@@ -171,8 +165,9 @@ void AddCutterWorks(Object& parent, int skin, float width, const Material& paint
 void DescribeVat(MeshBuilder& m, float width, float length) {
     m.Add(RoundedBox({0.45f, 0.6f, length}, 0.15f), kMainPaint).On({width / 2 - 0.23f, -0.1f, 0}).MirroredX();
     m.Add(RoundedBox({width, 0.36f, 0.45f}, 0.15f), kMainPaint).On({0, -0.1f, length / 2 - 0.2f}).MirroredZ();
-    m.Add(Tile({width - 0.5f, length - 0.5f}), kOrange).At({0, kOilLevel - 0.03f, 0});
-    m.Add(Tile({width - 1.4f, length - 1.4f}), kFried).At({0, kOilLevel, 0});
+    constexpr Color kDeepOil = Hex(0xE8820F);
+    m.Add(Tile({width - 0.5f, length - 0.5f}), kDeepOil).At({0, kOilLevel - 0.03f, 0});
+    m.Add(Disc(1), kOil).Painted([](Vec3 point) { return Mix(kOil, kDeepOil, glm::length(point)); }).Scaled({width / 2 - 0.4f, 1, length / 2 - 0.4f}).At({0, kOilLevel, 0});
 }
 
 /// A wire basket, open at both ends for the line, with its handle on the right.
@@ -180,8 +175,8 @@ void DescribeBasket(MeshBuilder& m, float width, float length) {
     const float x = width / 2;
     const int ribs = CountAcross(length, 0.8f);
     const Vec3 rib{0, 0, length / static_cast<float>(ribs)};
-    m.Add(Box({width, 0.05f, 0.06f}), kWhite).At({0, 0, -length / 2}).Repeated(ribs + 1, rib);
-    InRow(m.Add(Box({0.05f, 0.05f, length}), kWhite), CountAcross(width, 0.8f), width, {});
+    m.Add(Box({width, 0.08f, 0.1f}), kSteel).At({0, 0, length / 2}).MirroredZ();
+InRow(m.Add(Box({0.05f, 0.05f, length}), kSteel), CountAcross(width, 1.1f), width, {0, -0.05f, 0});
     m.Add(Box({0.06f, 0.9f, 0.06f}), kWhite).On({x, 0, -length / 2}).Repeated(ribs + 1, rib).MirroredX();
     m.Add(Box({0.06f, 0.06f, length}), kWhite).At({x, 0.45f, 0}).MirroredX();
     m.Add(Box({0.15f, 0.15f, length + 0.1f}), kSteel).At({x, 0.9f, 0}).MirroredX();
@@ -197,11 +192,12 @@ void AddFryerWorks(Object& parent, float width, float length, const Material& pa
 
     const Vec2 oil{width - 1.3f, length - 1.3f};
     const MeshRef basket = MadeToMeasure<DescribeBasket>(oil.x, oil.y);
-    const auto dunk = [](float cycle) { return PartPose{{0, kOilLevel + 0.1f + 0.07f * Sway(cycle), 0}}; };
+    const auto dunk = [](float cycle) { return PartPose{{0, kOilLevel + 0.06f + 0.1f * Sway(cycle), 0}}; };
     AddUnshadowed(parent, "Basket", basket, {}, paint).Add<PartLoop>(dunk, 1.2f);
 
     ParticleSettings bubbles = effects::OilBubbles(oil);
-    bubbles.size = {0.22f, 0.4f};
+    bubbles.size = {0.25f, 0.5f};
+bubbles.rate = 40;
     ParticleSettings steam = effects::Steam();
     steam.box = {oil.x, 0, oil.y};
     steam.rate = 4;

@@ -10,7 +10,8 @@ inline constexpr int kToolSkinCount = 3;
 /// and facing -z.
 void AddToolLook(Object& parent, ShopItemTypes::Types tool, int skin);
 
-/// The same made to measure, about the middle of its floor. Only a fryer has a length.
+/// The same made to measure, about the middle of its floor. Only a fryer has a length. Its icon is the child
+/// "Sign".
 void AddToolLook(Object& parent, ShopItemTypes::Types tool, int skin, float width, float length);
 
 }  // namespace spud
