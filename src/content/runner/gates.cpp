@@ -6,13 +6,13 @@
 #include "content/runner/piece_builders.h"
 #include "content/runner/piece_parts.h"
 #include "content/runner/tool_models.h"
+#include "content/shop/potato_skins.h"
 #include "content/ui/canvases.h"
 #include "content/ui/pictures.h"
 #include "economy/item_shop_manager.h"
 #include "economy/skin_loaders.h"
 #include "meta/skin_door.h"
 #include "platform/physics/collider.h"
-#include "platform/render/sprite_atlas.h"
 #include "runner/track_tags.h"
 
 namespace spud {
@@ -42,7 +42,7 @@ void AddSkins(Object& root, Tool tool, const PieceSpec& spec) {
         Object& variant = skins.AddChild("Skin" + std::to_string(skin));
         AddToolLook(variant, tool, skin, spec.width, FootprintOf(spec.kind).length);
         ShrinkWhenNear(*variant.Find("Sign"));
-variants.emplace_back(variant);
+        variants.emplace_back(variant);
     }
     auto& loader = skins.Add<ShopItemLoader>();
     loader.items = std::move(variants);
@@ -87,8 +87,8 @@ void AddRecipeBoard(Object& scanner) {
         m.Add(Quad({0.5f, 0.14f}), kInk).At({kPitch, -0.13f, -0.2f}).Repeated(2, {0, 0.26f, 0});
     });
     Object& sign = AddSignMount(scanner, {0, kScannerHeight, -0.1f});
-ShrinkWhenNear(sign);
-Object& board = AddUnshadowed(sign, "Board", panel, {0, 0.6f, 0}, {.glow = 0.4f});
+    ShrinkWhenNear(sign);
+    Object& board = AddUnshadowed(sign, "Board", panel, {0, 0.6f, 0}, {.glow = 0.4f});
     float x = -1.5f * kPitch;
     for (const char* icon : {"peeler", "knife", "fries", "check"}) {
         AddSignIcon(board, icon, {x, 0, -0.24f}, 1.6f);
@@ -127,7 +127,6 @@ void AddRejectBin(Object& root, float x) {
 
 constexpr float kDoorHeight = 3.2f;
 
-
 void DescribeDoorFrame(MeshBuilder& m, float width) {
     const float x = width / 2 - 0.3f;
     m.Add(RoundedBox({0.55f, kDoorHeight, 0.6f}, 0.16f), kAmber).On({x, 0, 0}).MirroredX();
@@ -136,7 +135,7 @@ void DescribeDoorFrame(MeshBuilder& m, float width) {
     m.Add(Extrusion(StarOutline(5, 0.6f, 0.3f), 0.2f), kYellow)
         .At({x - 0.1f, kDoorHeight + 0.8f, 0})
         .MirroredX();
-    
+
     m.Add(Box({width, 0.06f, 2.2f}), kAmber).On({0, 0, 0});
 }
 
@@ -196,7 +195,7 @@ void BuildTrashMachine(Object& root, const PieceSpec& spec) {
     root.SetLocalPosition({0, spec.position.y, spec.position.z});
 }
 
-void BuildSkinDoor(Object& root, const PieceSpec& spec, const GameData&) {
+void BuildSkinDoor(Object& root, const PieceSpec& spec, const GameData& data) {
     using Type = RVDoor::PotatoTypes;
     const MeshRef model = MadeToMeasure<DescribeDoorFrame>(spec.width);
     Object& frame = AddModel(root, "Frame", model, {}, {.gloss = 0.5f, .glow = 0.35f});
@@ -209,8 +208,8 @@ void BuildSkinDoor(Object& root, const PieceSpec& spec, const GameData&) {
     door.collider = trigger;
     door.image = picture;
     door.potatoType = spec.variant == 0 ? Type::Plomina : Type::Osvanto;
-    door.plominaSprite = SpriteNamed("potato");
-    door.rostavoSprite = SpriteNamed("potato");
+    door.plominaSprite = PotatoSkinPortrait(data, RVDoor::LentIndex(Type::Plomina));
+    door.rostavoSprite = PotatoSkinPortrait(data, RVDoor::LentIndex(Type::Osvanto));
 }
 
 }  // namespace spud
