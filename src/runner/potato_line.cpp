@@ -11,11 +11,6 @@
 #include "shell/vibrations.h"
 
 namespace spud {
-namespace {
-
-constexpr float kLagPerPlace = 0.05f;  // seconds
-
-}  // namespace
 
 void MainPlatformManager::TriggerEntered(Collider& other) { Touch(*this, other.Owner()); }
 

@@ -9,6 +9,8 @@ namespace spud {
 /// On the player: the line of potatoes. ("Platform" is this code's old word for a potato.)
 class MainPlatformManager : public Component {
 public:
+    static constexpr float kLagPerPlace = 0.05f;  ///< seconds
+
     /// The player, then the main potato, and so on to the front potato, which is furthest ahead.
     std::vector<Ref<Object>> platformList;
 

@@ -16,7 +16,7 @@
 namespace spud {
 namespace {
 
-const Vec3 kLinkOffset{0, -1.5f, 0};  // in the axes of the one behind
+const Vec3 kLinkOffset{0, -PlatformManager::kSpacing, 0};  // in the axes of the one behind
 /// A thrown potato that lands this close to the finish line, or beyond it, could never be picked up.
 constexpr float kFinishMargin = 5;
 

@@ -15,8 +15,11 @@ class PlatformManager : public Component {
 public:
     /// How every potato is turned. It makes the link's offset point straight down the track.
     static inline const Vec3 kPotatoAngles{0, -90, 90};
+    static constexpr float kSpacing = 1.5f;  ///< metres from one potato of the line to the next
 
     float movementTime = 0;  ///< seconds by which it lags behind the player sideways
+
+    float SideSpeed() const { return velocity.x; }
 
     /// Joins a loose potato directly ahead of this one.
     void ParentCons(Object& platform);

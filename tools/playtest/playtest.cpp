@@ -83,7 +83,7 @@ private:
 };
 
 Playtest::Playtest(HeadlessHost& host, Engine& engine, double framesPerSecond, uint64_t seed)
-    : host(host), engine(engine), finger(engine, framesPerSecond), monkey(finger, ~seed) {
+    : host(host), engine(engine), finger(engine, framesPerSecond), autopilot(finger), monkey(finger, ~seed) {
     const auto record = [this](const char* kind, std::string_view text) {
         events.push_back({{"kind", kind}, {"text", text}});
     };
@@ -117,7 +117,7 @@ Json Playtest::Dispatch(std::string_view command, Arguments& arguments) {
         {"find", &Playtest::Find},         {"with", &Playtest::With},   {"texts", &Playtest::Texts},
         {"buttons", &Playtest::Buttons},   {"state", &Playtest::State}, {"prefs", &Playtest::StoredValues},
         {"events", &Playtest::Events},     {"shot", &Playtest::Shot},   {"video", &Playtest::Video},
-        {"network", &Playtest::Network},   {"quit", &Playtest::Quit},
+        {"network", &Playtest::Network},   {"quit", &Playtest::Quit}, {"auto", &Playtest::Auto},
     };
     for (const auto& [name, run] : kCommands) {
         if (name == command) return (this->*run)(arguments);
@@ -156,6 +156,13 @@ Json Playtest::Type(Arguments& arguments) {
     if (!Input().wantsKeyboard) throw PlayError("no text field is being edited");
     Input().Type(text);
     finger.Frame();
+    return {};
+}
+
+Json Playtest::Auto(Arguments& arguments) {
+    const double seconds = arguments.Seconds();
+    if (!arguments.IsEmpty()) arguments.Choice({"runner"});
+    autopilot.Play(arguments.Last(seconds));
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/core/ref.h"
+#include "playtest/autopilot/autopilot.h"
 #include "playtest/describe.h"
 #include "playtest/finger.h"
 #include "playtest/monkey.h"
@@ -35,6 +36,7 @@ private:
     Json Release(Arguments& arguments);
     Json Tap(Arguments& arguments);
     Json Type(Arguments& arguments);
+    Json Auto(Arguments& arguments);
     Json PlayMonkey(Arguments& arguments);
 
     // Looking.
@@ -57,6 +59,7 @@ private:
     HeadlessHost& host;
     Engine& engine;
     Finger finger;
+    Autopilot autopilot;
     Monkey monkey;
     std::unique_ptr<Offscreen> offscreen;  ///< made by the first shot
     Json events = Json::array();

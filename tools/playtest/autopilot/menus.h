@@ -1,0 +1,18 @@
+#pragma once
+
+// What every pilot needs to get past panels and buttons.
+
+#include "platform/core/ref.h"
+
+namespace spud {
+
+class Finger;
+class Object;
+
+void Lift(Finger& finger);
+/// Taps the button if it is there and can be pressed, and says whether it did.
+bool TryTap(Finger& finger, Ref<Object> button);
+/// Closes the topmost panel, and says whether one was open. It searches the whole scene.
+bool TryClosePanel(Finger& finger);
+
+}  // namespace spud
