@@ -4,6 +4,7 @@
 
 #include "content/runner/track_measures.h"
 #include "platform/core/game_clock.h"
+#include "platform/scene/object.h"
 #include "runner/potato_line.h"
 #include "runner/potato_link.h"
 #include "runner/swerve_controller.h"
@@ -58,7 +59,9 @@ float LanePlanner::Choose(const TrackSurvey& track, const std::vector<Ref<Object
     for (const TrackZone& door : track.doors) WeighZone(door, kClearance, kDoorWorth);
     for (const TrackDeck& deck : track.decks) WeighRamp(deck);
 
-    const auto laneX = [](int lane) { return track::kReach * (2 * static_cast<float>(lane) / (kLaneCount - 1) - 1); };
+    const auto laneX = [](int lane) {
+        return track::kReach * (2 * static_cast<float>(lane) / (kLaneCount - 1) - 1);
+    };
     float best = currentLane;
     float bestScore = -kInfinity;
     for (int a = 0; a < kLaneCount; ++a) {
@@ -134,8 +137,10 @@ void LanePlanner::WeighZone(const TrackZone& zone, float margin, float worth) {
     if (zone.z.max < runners.front().z || zone.z.min > runners.back().z + kSight) return;
     if (!IsOnTheWay(zone.height, zone.z.min)) return;
     const float z = (zone.z.min + zone.z.max) / 2;
-    const int last = std::min(LengthAt(z), static_cast<int>((z - runners.front().z) / PlatformManager::kSpacing));
-    ForSomePlaces(1, std::max(last, 1), [&](int place) { Add(place, TimeTo(place, z), zone.x, margin, worth); });
+    const int last =
+        std::min(LengthAt(z), static_cast<int>((z - runners.front().z) / PlatformManager::kSpacing));
+    ForSomePlaces(1, std::max(last, 1),
+                  [&](int place) { Add(place, TimeTo(place, z), zone.x, margin, worth); });
 }
 
 /// The front potato opens a ramp, and the rules line the others up behind it.
@@ -163,7 +168,8 @@ int LanePlanner::LengthAt(float z) const {
 }
 
 float LanePlanner::TimeTo(int place, float z) const {
-    return std::max(0.0f, (z - runners.front().z - static_cast<float>(place) * PlatformManager::kSpacing) / speed);
+    return std::max(0.0f,
+                    (z - runners.front().z - static_cast<float>(place) * PlatformManager::kSpacing) / speed);
 }
 
 void LanePlanner::Add(int place, float time, TrackSpan x, float margin, float worth) {

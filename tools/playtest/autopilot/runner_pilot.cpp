@@ -8,7 +8,6 @@
 #include "runner/bonus_level_loader.h"
 #include "runner/level_screen.h"
 #include "runner/potato_line.h"
-#include "runner/potato_scene_opener.h"
 #include "runner/run_manager.h"
 #include "runner/swerve_controller.h"
 
@@ -40,13 +39,11 @@ void RunnerPilot::WorkScreen(GManager& run) {
 
 bool RunnerPilot::PressLevelButton(GManager& run) {
     const Object& screen = UIM::Instance()->Owner();
-    if (run.IsFinishLineReached) wonBonusLevel = run.bonusLevel;
-    if (!run.isGameStarted && run.bonusLevel && wonBonusLevel &&
-        BonusLevelLoader::Instance()->CurrentLevelCount() == 0) {
-        const Ref<PotatoSceneOpener> wayBack = FindByType<PotatoSceneOpener>();
-        if (wayBack) return TryTap(finger, wayBack->button->Owner());
+    wonBonusLevel = run.bonusLevel && (wonBonusLevel || run.IsFinishLineReached);
+    if (wonBonusLevel && !run.isGameStarted && BonusLevelLoader::Instance()->CurrentLevelCount() == 0 &&
+        TryTap(finger, FindByName("BackToLevelsButton"))) {
+        return true;
     }
-    if (!run.bonusLevel) wonBonusLevel = false;
     const Ref<Button> retry = screen.Find("FullscreenFail")->GetInChildren<Button>();
     return (retry && TryTap(finger, retry->Owner())) ||
            TryTap(finger, screen.Find("FullscreenSuccess/FullscreenButton")) ||
