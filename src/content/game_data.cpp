@@ -1,10 +1,13 @@
 #include "content/game_data.h"
 
+#include "platform/core/data_file.h"
+
 namespace spud {
 
 GameData GameData::Load() {
     GameData data;
     data.shop = ShopCatalog::Load();
+    data.wheel = WheelData::Read(DataNode::Load("wheel.toml"));
     return data;
 }
 

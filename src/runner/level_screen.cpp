@@ -2,6 +2,7 @@
 
 #include "economy/item_shop_manager.h"
 #include "platform/core/game_clock.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/services/analytics.h"
 #include "platform/storage/store.h"
 #include "platform/ui/controls.h"
@@ -14,6 +15,7 @@
 #include "services/billboard_pool.h"
 #include "services/video_offer.h"
 #include "shell/persistent_objects.h"
+#include "shell/scene_names.h"
 
 namespace spud {
 namespace {
@@ -42,7 +44,8 @@ void UIM::Started() {
 
     GManager& run = *GManager::Instance();
     Text& lvlString = *Owner().Find("LevelBar")->GetInChildren<Text>();
-    lvlString.SetText(run.bonusLevel ? "BONUS LEVEL" : "LEVEL " + std::to_string(LM::Instance()->CurrentLevelNormal()));
+    lvlString.SetText(run.bonusLevel ? "BONUS LEVEL"
+                                     : "LEVEL " + std::to_string(LM::Instance()->CurrentLevelNormal()));
 
     tTC->onClick.Subscribe(*this, &UIM::TtC);
     tTR->onClick.Subscribe(*this, &UIM::TtR);
@@ -89,6 +92,16 @@ void UIM::BonusNextLevel() {
     isSucces ? loader.LevelFinishedWithSucces() : loader.LevelFinishedWithFail();
 }
 
+void UIM::OpenBonusLevels() {
+    TakeBillboardsBack();
+    Scenes().Load(kBonusSceneName);
+}
+
+void UIM::LeaveBonusLevels() {
+    isSucces = false;
+    NextLevel();
+}
+
 void UIM::OpenCarkifelek() {
     ClaimButActivate();
     sP->SetActive(true);
@@ -97,14 +110,16 @@ void UIM::OpenCarkifelek() {
 
 void UIM::SG() {
     SendOncePerLevel("Is SendedComplete", Progression::Complete);
-    for (const Ref<Object>& control : {sP->Child(1), sP->Child(2), sP->Find("FullscreenButton")}) control->SetActive(true);
+    for (const Ref<Object>& control : {sP->Child(1), sP->Child(2), sP->Find("FullscreenButton")})
+        control->SetActive(true);
     fP->SetActive(false);
 }
 
 void UIM::FG() { fP->SetActive(true); }
 
 void UIM::ClaimButActivate() {
-    const bool used = GManager::Instance()->isRewardedAdWatched || ClaimBut->GetInParent<Carkifelek>()->WasClaimed();
+    const bool used =
+        GManager::Instance()->isRewardedAdWatched || ClaimBut->GetInParent<Carkifelek>()->WasClaimed();
     ClaimBut->Get<Button>()->interactable = VideoOffer::IsAvailable() && !used;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/scene/world.h"
 #include "platform/services/device.h"
 #include "runner/swerve_controller.h"
+#include "services/runner_ads.h"
 
 namespace spud {
 
@@ -18,6 +19,9 @@ void CheckInternet::CheckInternetConnection() {
 Sequence CheckInternet::CheckAgain() {
     co_await RealSeconds(2);
     CheckInternetConnection();
+    co_await RealSeconds(1);
+    const Ref<AdServiceInitialize> ads = AdServiceInitialize::Instance();
+    if (isNetworkAvailable && ads) ads->InitializeAdService();
 }
 
 }  // namespace spud

@@ -11,7 +11,10 @@ namespace spud {
 namespace canvas_order {
 inline constexpr int kStick = 0;
 inline constexpr int kHud = 10;
+inline constexpr int kResults = 14;  ///< a level won or lost
+inline constexpr int kNotice = 16;
 inline constexpr int kPanels = 20;
+inline constexpr int kWallet = 25;   ///< stays readable over the panels that spend it
 inline constexpr int kFlights = 30;  ///< icons on their way to a counter
 inline constexpr int kSettings = 40;
 inline constexpr int kConsole = 50;

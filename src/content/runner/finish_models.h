@@ -1,0 +1,22 @@
+#pragma once
+
+// What stands at the end of a track. Each shows its front to a camera looking along +z.
+
+#include "platform/render/mesh.h"
+
+namespace spud {
+
+inline constexpr float kArchBannerHeight = 7;  ///< of its middle; its face is at z = -0.3
+inline constexpr float kCounterHeight = 1.3f;
+
+/// The chequered line on the floor, and the arch over it.
+MeshRef FinishArchModel();
+/// The spot that a cup stands on; Main.
+MeshRef CoasterModel();
+/// The counter for the till, centred on the origin, and the stall behind it.
+MeshRef StallModel();
+/// A gloved hand with a fan of bills, its arm reaching in from +x.
+MeshRef PayingHandModel();
+MeshRef PennantModel();
+
+}  // namespace spud

@@ -1,0 +1,26 @@
+#include "runner/cup_hop.h"
+
+#include "platform/physics/collider.h"
+#include "runner/potato_line.h"
+#include "runner/run_manager.h"
+
+namespace spud {
+
+void CupHop::Update() {
+    constexpr float kHeight = 1.2f;  // metres
+    constexpr float kTime = 0.35f;   // seconds
+    if (!IsInTheWay()) return;
+    Tween::Jump(Owner(), Owner().Position() + hop, kHeight, 1, kTime);
+    SetEnabled(false);
+}
+
+bool CupHop::IsInTheWay() const {
+    constexpr float kWarning = 4.5f;  // metres ahead of the player
+    const GManager& run = *GManager::Instance();
+    if (!run.IsFinishLineReached) return false;
+    if (!Owner().Get<Collider>()->IsEnabled()) return true;
+    return run.mainPlatformManager->platformList.size() == 1 &&
+           Owner().Position().z - run.Player->Position().z < kWarning;
+}
+
+}  // namespace spud
