@@ -1,5 +1,7 @@
 #include "content/game.h"
 
+#include "content/game_data.h"
+#include "content/runner/level_scene.h"
 #include "content/runner/scenery.h"
 #include "content/shell/boot_scene.h"
 #include "content/shell/loading_curtain.h"
@@ -18,17 +20,23 @@ void BuildOpenGround(Scene& scene) {
     Object& camera = scene.Add("Main Camera", {0, 12, -13});
     camera.SetLocalEulerAngles({25, 0, 0});
     camera.Add<Camera>();
-    AddScenery(scene, Theme::Farm, 100, 1);
+    AddScenery(scene.Add("Land"), Theme::Farm, 100, 1);
     AddLoadingCurtain(scene);
 }
 
-SceneList MakeScenes() {
+/// Each builder holds a share of the data, which thus lasts as long as the scenes do.
+SceneList MakeScenes(const std::shared_ptr<const GameData>& data) {
     SceneList scenes;
     scenes.buildOrder.push_back({"Boot", [lines = ReadLoadingLines()](Scene& s) { BuildBootScene(s, lines); }});
-    scenes.buildOrder.push_back({std::string(kServicesSceneName), BuildServicesScene});
+    scenes.buildOrder.push_back(
+        {std::string(kServicesSceneName), [data](Scene& s) { BuildServicesScene(s, *data); }});
     scenes.buildOrder.push_back({"Restaurant", BuildOpenGround});
-    scenes.buildOrder.push_back({"Level1", BuildOpenGround});
-    scenes.byNameOnly.push_back({std::string(kBonusSceneName), BuildOpenGround});
+    for (size_t i = 0; i < data->levels.size(); ++i) {
+        scenes.buildOrder.push_back({"Level" + std::to_string(i + 1),
+                                     [data, i](Scene& s) { BuildLevelScene(s, data->levels[i], *data); }});
+    }
+    scenes.byNameOnly.push_back(
+        {std::string(kBonusSceneName), [data](Scene& s) { BuildBonusScene(s, *data); }});
     return scenes;
 }
 
@@ -36,7 +44,7 @@ SceneList MakeScenes() {
 
 void StartGame() {
     Videos().spot = BuildVideoSpot;
-    Scenes().SetScenes(MakeScenes());
+    Scenes().SetScenes(MakeScenes(std::make_shared<const GameData>(GameData::Load())));
     Scenes().Load(0);
     Scenes().FinishFrame();
 }

@@ -6,6 +6,9 @@ namespace spud {
 
 GameData GameData::Load() {
     GameData data;
+    data.runner = RunnerTuning::Load();
+    data.levels = LevelData::LoadAll("levels");
+    data.bonusLevels = LevelData::LoadAll("levels/bonus");
     data.shop = ShopCatalog::Load();
     data.wheel = WheelData::Read(DataNode::Load("wheel.toml"));
     return data;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/runner/level_data.h"
+#include "content/runner/runner_tuning.h"
 #include "content/runner/wheel_data.h"
 #include "content/shop/shop_catalog.h"
 
@@ -9,6 +11,9 @@ namespace spud {
 /// may refer to it.
 struct GameData {
     WheelData wheel;
+    RunnerTuning runner;
+    std::vector<LevelData> levels;
+    std::vector<LevelData> bonusLevels;
     ShopCatalog shop;
 
     /// Throws a DataError for a bad file.

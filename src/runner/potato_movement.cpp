@@ -26,7 +26,10 @@ void PotatoX::GoDownAndUp() {
 }
 
 void PotatoX::KnockBack() {
-    Object& player = *GManager::Instance()->Player;
+    const GManager& run = *GManager::Instance();
+    // A ramp ahead may have taken the steering away, and without it the line would hit this obstacle for ever.
+    if (!run.IsFinishLineReached) run.si->spX = run.si->FirstSpeed.x;
+    Object& player = *run.Player;
     Tween::MoveZ(player, player.Position().z - 10, 2).SetEase(Ease::Linear).SetId(kKnockbackTweenId);
     Run(StopMoving());
 }
@@ -53,10 +56,11 @@ void PotatoX::ZipZip(Object& zipzip) {
 bool PotatoX::OpenRamp(Object& ramp) {
     spud::ZipZip& state = *ramp.Get<spud::ZipZip>();
     if (state.isActive || state.isActiveDoubleCheck) return state.IsOpen();
-    state.isActive = CheckIfItIsLastPotato();
-    state.isActiveDoubleCheck = !state.isActive;
-    if (state.isActive) Tween::MoveX(*GManager::Instance()->Player, Owner().Position().x, 0.1f);
-    return state.isActive;
+    state.isActiveDoubleCheck = !CheckIfItIsLastPotato();
+    if (state.isActiveDoubleCheck) return false;
+    state.Open();
+    Tween::MoveX(*GManager::Instance()->Player, Owner().Position().x, 0.1f);
+    return true;
 }
 
 void PotatoX::JumpUp(Object& ramp, Vec3 landing) {
@@ -76,7 +80,9 @@ void PotatoX::EndFlight() {
     Owner().Get<Collider>()->SetEnabled(true);
 }
 
-bool PotatoX::CheckIfItIsLastPotato() const { return GManager::Instance()->mainPlatformManager->IsFront(Owner()); }
+bool PotatoX::CheckIfItIsLastPotato() const {
+    return GManager::Instance()->mainPlatformManager->IsFront(Owner());
+}
 
 Ref<Object> PotatoX::GetClosestZemin(const Object& tr) const { return ClosestFloor(tr); }
 

@@ -63,10 +63,10 @@ void AddDistance(Object& root, const Landscape& land, float length, float side, 
 
 }  // namespace
 
-void AddScenery(Scene& scene, Theme theme, float length, uint64_t seed) {
+void AddScenery(Object& parent, Theme theme, float length, uint64_t seed) {
     const Landscape& land = LandscapeOf(theme);
     Random random(seed);
-    Object& root = scene.Add("Scenery", {0, kGroundY, 0});
+    Object& root = parent.AddChild("Scenery", {0, kGroundY, 0});
     AddSky(root, land);
     AddGround(root, land, length);
     AddPlots(root, land, length, random);

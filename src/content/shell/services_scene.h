@@ -3,7 +3,8 @@
 namespace spud {
 
 class Scene;
+struct GameData;
 
-void BuildServicesScene(Scene& scene);
+void BuildServicesScene(Scene& scene, const GameData& data);
 
 }  // namespace spud

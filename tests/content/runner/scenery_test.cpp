@@ -11,7 +11,7 @@ using SceneryTest = RuntimeTest;
 TEST_F(SceneryTest, LeavesRoomForTheTrackAndItsBillboards) {
     for (int theme = 0; theme < kThemeCount; ++theme) {
         RestartEngine();
-        Build([&](Scene& scene) { AddScenery(scene, static_cast<Theme>(theme), 0, 1); });
+        Build([&](Scene& scene) { AddScenery(scene.Add("Course"), static_cast<Theme>(theme), 0, 1); });
         float nearestLow = kInfinity, nearestTall = kInfinity;
         for (const Ref<MeshRenderer>& model : FindAllByType<MeshRenderer>()) {
             for (const Vertex& vertex : model->mesh->vertices) {
