@@ -87,13 +87,14 @@ void AddDeveloperConsole(Scene& scene) {
     AddSpeedRow(AddConsoleRow(window, 0, "Speed"), console);
     console.noAdToggle =
         AddSwitch(AddConsoleRow(window, 1, "Free videos"), "NoAdToggle", kMiddleRight, FlushRight(220));
-    console.dropDown = AddDropDown(AddConsoleRow(window, 2, "A/B group"), "GroupDropDown", kMiddleRight,
-                                   FlushRight(kControlWidth), kControlWidth, {});
     const Placement spot = At(kMiddleRight, FlushRight(kControlWidth), {kControlWidth, kMinTouchSize});
     console.setMoneyButton =
-        AddButton(AddConsoleRow(window, 3, "Money"), "SetMoneyButton", spot, palette::kGreen, "money", "+1000")
+        AddButton(AddConsoleRow(window, 2, "Money"), "SetMoneyButton", spot, palette::kGreen, "money", "+1000")
             .button;
-    AddLevelRow(AddConsoleRow(window, 4, "Jump to"), console);
+    AddLevelRow(AddConsoleRow(window, 3, "Jump to"), console);
+    // Last, so that its list opens over no other control.
+    console.dropDown = AddDropDown(AddConsoleRow(window, 4, "A/B group"), "GroupDropDown", kMiddleRight,
+                                   FlushRight(kControlWidth), kControlWidth, {});
     AddReadouts(window, console);
 }
 

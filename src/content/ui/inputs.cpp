@@ -66,6 +66,7 @@ DropDown& AddDropDown(Object& parent, std::string name, Vec2 anchor, Vec2 positi
     DropDown& dropDown = box.Add<DropDown>();
     dropDown.caption = AddLine(box, "Text", {}, 104);
     dropDown.rowSprite = SpriteNamed("bar");
+    dropDown.frameColor = palette::kInk;
     dropDown.chosenRowColor = palette::kYellow;
     dropDown.SetOptions(std::move(options));
     return dropDown;

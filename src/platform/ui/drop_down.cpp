@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kBeyondScreen = 100000;  ///< a side that covers the screen from anywhere on it
 const Vec2 kLabelMargin{24, 0};
+constexpr float kFrameWidth = 6;
 
 }  // namespace
 
@@ -52,15 +53,22 @@ void DropDown::BuildList(Object& root) {
     const Rect onScreen = ScreenBoxOf(Owner(), rect);
     const bool fitsBelow = onScreen.min.y - onScreen.Size().y * count >= Screen().SafeArea().min.y;
     const int firstRow = fitsBelow ? -1 : count;
+    const Vec2 middle{0, rect.Size().y * (firstRow - (count - 1) / 2.0f)};
+    AddPlate(root, "Frame", middle, rect.Size() * Vec2{1, count} + 2 * kFrameWidth, frameColor);
     for (int i = 0; i < count; ++i) AddRow(root, i, {0, rect.Size().y * (firstRow - i)});
 }
 
-void DropDown::AddRow(Object& root, int index, Vec2 position) {
-    Object& row = AddWidget(root, options[index], At(kCenter, position, RectOf(Owner()).Size()));
-    auto& plate = row.Add<Image>();
+Object& DropDown::AddPlate(Object& root, std::string name, Vec2 position, Vec2 size, Color color) const {
+    auto& plate = AddWidget(root, std::move(name), At(kCenter, position, size)).Add<Image>();
     plate.sprite = rowSprite;
     plate.type = ImageType::Sliced;
-    plate.color = index == value ? chosenRowColor : rowColor;
+    plate.color = color;
+    return plate.Owner();
+}
+
+void DropDown::AddRow(Object& root, int index, Vec2 position) {
+    const Color color = index == value ? chosenRowColor : rowColor;
+    Object& row = AddPlate(root, options[index], position, RectOf(Owner()).Size(), color);
     row.Add<Button>().onClick.Subscribe(*this, [this, index] {
         Close();
         SetValue(index);

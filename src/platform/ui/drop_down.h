@@ -17,6 +17,7 @@ public:
     Event<int> onValueChanged;
     Ref<Text> caption;  ///< shows the chosen option, and lends the rows its lettering
     Sprite rowSprite;   ///< sliced
+    Color frameColor = kBlack;  ///< behind and round the rows
     Color rowColor = kWhite;
     Color chosenRowColor = Hex(0xC8C8C8);
 
@@ -31,6 +32,7 @@ private:
     void Disabled() override;
     void Clicked() override;
     void BuildList(Object& root);
+    Object& AddPlate(Object& root, std::string name, Vec2 position, Vec2 size, Color color) const;
     void AddRow(Object& root, int index, Vec2 position);
     void Close();
     void Show();

@@ -2,9 +2,11 @@
 
 #include "content/ui/buttons.h"
 #include "content/ui/canvases.h"
+#include "platform/animation/animator.h"
 #include "platform/core/display.h"
 #include "platform/core/game_clock.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/storage/store.h"
 #include "shell/loading_curtain.h"
 #include "support/runtime_test.h"
 
@@ -59,6 +61,35 @@ TEST_F(ShippedCurtainTest, EveryClipGetsOutOfTheWayOnTheTallestScreenWhileTimeSt
         Frames();
         ExpectToCoverThenReveal("WorldMap/Sheet");
     }
+}
+
+TEST_F(ShippedCurtainTest, OnlyTheLastSceneClosesAndIsNotRememberedAndAButtonWakesTheInertCurtain) {
+    Screen().Resize({kScreenWidth, kMaxScreenHeight});
+    const auto build = [this](Scene& scene) { BuildScene(scene); };
+    Scenes().SetScenes({{{"First", build}, {"Middle", build}, {"Last", build}}, {}});
+    for (const int index : {1, 2}) {
+        Scenes().Load(index);
+        Frames(3);
+        EXPECT_EQ(FindByType<LoadingC>()->animator->CurrentState(), index == 1 ? "open" : "close");
+        EXPECT_EQ(Prefs().GetInt("LastGameSceneIndex"), 1);
+    }
+
+    LoadingC& curtain = *FindByType<LoadingC>();
+    const auto look = [&curtain] {
+        return std::pair{curtain.Owner().Get<CanvasGroup>()->alpha, curtain.Owner().Get<Canvas>()->sortingOrder};
+    };
+    RunFor(1);
+    EXPECT_EQ(look(), std::pair(0.0f, -1));
+    curtain.OnWorldMapButtonClicked();
+    EXPECT_FALSE(curtain.doorAnimator->IsRunning());
+    RunFor(1);
+
+    curtain.OnTerminalButtonClicked();
+    Frames();
+    EXPECT_EQ(look(), std::pair(1.0f, 99));
+    EXPECT_FALSE(curtain.worldMapAnimator->IsRunning());
+    EXPECT_EQ(curtain.doorAnimator->CurrentState(), "close");
+    ExpectToCoverThenReveal("Doors/Left");
 }
 
 }  // namespace
