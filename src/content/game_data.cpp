@@ -1,6 +1,7 @@
 #include "content/game_data.h"
 
 #include "platform/core/data_file.h"
+#include "services/social_media_manager.h"
 
 namespace spud {
 
@@ -11,6 +12,7 @@ GameData GameData::Load() {
     data.bonusLevels = LevelData::LoadAll("levels/bonus");
     data.shop = ShopCatalog::Load();
     data.wheel = WheelData::Read(DataNode::Load("wheel.toml"));
+    ReadSocialLinks();  // so that a bad one is refused now, and not when a level is built
     return data;
 }
 
