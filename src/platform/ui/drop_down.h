@@ -11,12 +11,13 @@ namespace spud {
 
 class Text;
 
-/// A choice from a list, which opens over everything else with one row of the control's own size for each option.
+/// A choice from a list, which opens over everything else with one row of the control's own size for each
+/// option.
 class DropDown : public Control {
 public:
     Event<int> onValueChanged;
-    Ref<Text> caption;  ///< shows the chosen option, and lends the rows its lettering
-    Sprite rowSprite;   ///< sliced
+    Ref<Text> caption;          ///< shows the chosen option, and lends the rows its lettering
+    Sprite rowSprite;           ///< sliced
     Color frameColor = kBlack;  ///< behind and round the rows
     Color rowColor = kWhite;
     Color chosenRowColor = Hex(0xC8C8C8);

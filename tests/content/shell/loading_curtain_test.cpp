@@ -76,7 +76,8 @@ TEST_F(ShippedCurtainTest, OnlyTheLastSceneClosesAndIsNotRememberedAndAButtonWak
 
     LoadingC& curtain = *FindByType<LoadingC>();
     const auto look = [&curtain] {
-        return std::pair{curtain.Owner().Get<CanvasGroup>()->alpha, curtain.Owner().Get<Canvas>()->sortingOrder};
+        return std::pair{curtain.Owner().Get<CanvasGroup>()->alpha,
+                         curtain.Owner().Get<Canvas>()->sortingOrder};
     };
     RunFor(1);
     EXPECT_EQ(look(), std::pair(0.0f, -1));

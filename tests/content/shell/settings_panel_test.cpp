@@ -24,12 +24,15 @@ protected:
         return knobOnRight;
     }
 
-    static bool MusicPlays() { return BackgroundSoundCheckForPotato::Instance()->backgroundPotatoSound->IsEnabled(); }
+    static bool MusicPlays() {
+        return BackgroundSoundCheckForPotato::Instance()->backgroundPotatoSound->IsEnabled();
+    }
 };
 
 TEST_F(SettingsPanelTest, SwitchesAreOnBeforeTheWindowIsEverOpenedAndKeepWhatThePlayerChose) {
     Boot();
-    for (const std::string name : {"Music", "Sound", "Vibration"}) EXPECT_EQ(Prefs().GetInt("settings_" + name), 1);
+    for (const std::string name : {"Music", "Sound", "Vibration"})
+        EXPECT_EQ(Prefs().GetInt("settings_" + name), 1);
     Open();
     for (const std::string name : {"Sound", "Vibration", "Music"}) {
         EXPECT_TRUE(LooksOn(name) && MusicPlays());

@@ -124,13 +124,12 @@ TEST_F(ListVariantTest, EachObstacleTakesItsToll) {
         bool destroyed;
         const char* haptic;
     };
-    for (const Case& c : {Case{Obstacle::kKiller, 1, 3, true, "LightImpact"},
-                          Case{Obstacle::kWall, 3, 3, true, "HeavyImpact"},
-                          Case{Obstacle::kWall, 1, 1, true, "HeavyImpact"},
-                          Case{Obstacle::kMasher, 2, 2, true, "MediumImpact"},
-                          Case{Obstacle::kMasher, 0, 4, false, "MediumImpact"},
-                          Case{Obstacle::kRubbishWall, 3, 3, true, "MediumImpact"},
-                          Case{Obstacle::kRubbishWall, 2, 4, false, "MediumImpact"}}) {
+    for (const Case& c :
+         {Case{Obstacle::kKiller, 1, 3, true, "LightImpact"}, Case{Obstacle::kWall, 3, 3, true, "HeavyImpact"},
+          Case{Obstacle::kWall, 1, 1, true, "HeavyImpact"}, Case{Obstacle::kMasher, 2, 2, true, "MediumImpact"},
+          Case{Obstacle::kMasher, 0, 4, false, "MediumImpact"},
+          Case{Obstacle::kRubbishWall, 3, 3, true, "MediumImpact"},
+          Case{Obstacle::kRubbishWall, 2, 4, false, "MediumImpact"}}) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " on " << c.hit);
         RestartEngine();
         potatoes.clear();
