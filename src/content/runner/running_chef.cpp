@@ -10,12 +10,16 @@ namespace spud {
 namespace {
 
 constexpr float kChefScale = 0.66f;
-constexpr float kBehindPlayer = 1.1f;  // any closer and his hat would hide the main potato
+constexpr float kBehindPlayer = 1.7f;  // any closer and his hat would hide the main potato
 
+/// He stands beside the first potato, clear of the prompt, and leans back to face the camera.
 Clip Greeting() {
     return Clip::Looping(1.1f)
-        .TurnY(Hold(180))
-        .TurnX(Hold(-16))
+        .MoveX(Hold(-3.6f))
+        .MoveZ(Hold(4.2f))
+        .MoveY(Hold(0.1f))
+        .TurnY(Hold(168))
+        .TurnX(Hold(-22))
         .TurnZ(Swing(4))
         .Squash({{0, 1}, {0.25f, 1.04f}, {0.5f, 1}, {0.75f, 1.04f}})
         .On("WavingArm")
@@ -94,7 +98,7 @@ const SharedController& ChefController() {
         AnimatorController c;
         c.AddTriggered("Greet", Greeting(), 0.25f);
         c.AddTriggered("Stand", Clip::Looping(1.2f).Squash(Wave(1, 1.04f)));
-        c.AddTriggered("Run", Running(), 0.2f);
+        c.AddTriggered("Run", Running(), 0.35f);
         c.AddTriggered("Leap", Leaping());
         c.AddTriggered("Cheer", Cheering(), 0.3f);
         c.AddTriggered("Mope", Moping(), 0.35f);

@@ -36,7 +36,7 @@ MeshRef SegmentModel() {
         m.Add(Box({2 * (kHalfWidth + kRailWidth), -kGroundY - 0.1f, kSegmentLength}), kMainPaint.Shaded(0.8f))
             .ShadedBelow()
             .On({0, kGroundY, kSegmentLength / 2});
-        m.Add(RoundedBox({0.75f, 0.7f - kGroundY, 0.75f}, 0.16f), kCream)
+        m.Add(RoundedBox({0.75f, 0.7f - kGroundY, 0.75f}, 0.16f), kMainPaint.Shaded(0.72f))
             .On({kRailX, kGroundY, 0})
             .Repeated(kPosts, kForward * kPostGap)
             .MirroredX();
@@ -75,7 +75,7 @@ void AddPaving(MeshBuilder& m, float length) {
             m.Add(Tile(tile), (row + column) % 2 ? kMainPaint : kAccentPaint).At({at.x - kHalfWidth, 0, at.y});
         }
     }
-    m.Add(Cylinder(0.3f, length, 0, 8), kCream).Turned({90, 0, 0}).At({kRailX, 0.12f, length / 2}).MirroredX();
+    m.Add(Cylinder(0.3f, length, 0, 8), kWhite).Turned({90, 0, 0}).At({kRailX, 0.12f, length / 2}).MirroredX();
 }
 
 void AddFloorMarker(Object& parent, Vec3 top) {
