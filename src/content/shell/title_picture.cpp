@@ -14,6 +14,7 @@
 #include "platform/render/mesh_builder.h"
 #include "platform/render/sky.h"
 #include "platform/scene/world.h"
+#include "platform/ui/screen_cover.h"
 
 namespace spud {
 namespace {
@@ -102,7 +103,7 @@ void AddCountryside(Scene& scene) {
 
 void AddLettering(Scene& scene) {
     Object& canvas = MakeScreenCanvas(scene.Add("TitleCanvas"), canvas_order::kTitle);
-    AddImage(canvas, "Blocker", {}, Fill(), kClear).takesTouches = true;
+    canvas.Add<ScreenCover>();
     Object& logo = AddLogo(canvas, {0.5f, 0.83f}, {0, 0}, 980);
     logo.Add<PopIn>(0.25f);
     Text& motto = AddRibbon(canvas, "Peel it. Fry it. Sell it!", At({0.5f, 0.06f}, {0, 0}, {800, 124}));
