@@ -21,8 +21,7 @@ using namespace track;
 
 constexpr float kTriggerHeight = 1.6f;
 constexpr float kGlassAlpha = 0.55f;   // while the line may still go either way
-constexpr float kMissedAlpha = 0.12f;  // with the line beneath
-constexpr Color kDeckColor = Hex(0x35BFA6);
+constexpr float kMissedAlpha = 0.15f;  // with the line beneath
 
 /// Makes the deck solid once the line jumps for it, and clears it away from a line that runs beneath.
 class DeckGlass : public Component {
@@ -119,7 +118,7 @@ void AddExit(Object& section, float end, float slideLength) {
 
 }  // namespace
 
-Object& AddDeck(Object& parent, const DeckSpec& deck, float speed) {
+Object& AddDeck(Object& parent, const DeckSpec& deck, Theme theme, float speed) {
     // Exactly as far as the line runs meanwhile, or it would lurch when the player himself takes off.
     const float jumpLength = speed * kRampTime;
     const float length = deck.end - deck.Start();
@@ -134,8 +133,8 @@ Object& AddDeck(Object& parent, const DeckSpec& deck, float speed) {
     Object& floor = section.AddChild("PlatformZipZip");
     AddFloorMarker(floor, nearEdge);
     AddModel(floor, "Posts", PostsModel(length), {0, 0, deck.Start()});
-    const Material glass{
-        .color = kDeckColor.WithAlpha(kGlassAlpha), .accent = Mix(kDeckColor, kWhite, 0.15f), .gloss = 0.1f};
+    Material glass = PavingMaterial(theme, Storey::Deck);
+    glass.color.a = kGlassAlpha;
 
     DeckGlass& view = section.Add<DeckGlass>();
     view.glass = AddModel(floor, "Glass", GlassModel(length, jumpLength), nearEdge, glass).Get<MeshRenderer>();

@@ -86,7 +86,7 @@ void AddCameras(Object& parent, Object& player, const RunnerTuning::CameraShot& 
 
 void AddThings(Object& root, const LevelData& level, const GameData& data) {
     Object& ground = root.AddChild("OnGround");
-    Object& deck = level.deck ? AddDeck(root, *level.deck, data.runner.speed) : ground;
+    Object& deck = level.deck ? AddDeck(root, *level.deck, level.theme, data.runner.speed) : ground;
     const auto floorAt = [&](Vec3 position) -> Object& { return position.y > 0 ? deck : ground; };
     for (const PieceSpec& piece : level.pieces) AddTrackPiece(floorAt(piece.position), piece, data);
     for (const Vec3 position : level.potatoes) {

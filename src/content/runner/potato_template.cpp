@@ -7,6 +7,7 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/follow_constraint.h"
 #include "platform/animation/spin.h"
+#include "platform/core/random.h"
 #include "platform/physics/body.h"
 #include "runner/potato.h"
 #include "runner/potato_link.h"
@@ -15,7 +16,8 @@
 namespace spud {
 namespace {
 
-constexpr float kModelScale = 1.25f;
+constexpr float kModelScale = 1.17f;
+constexpr float kMostSkew = 16;  // degrees
 /// Degrees a second. True rolling would be three times this, and a blur.
 constexpr float kRollSpeed = 430;
 
@@ -31,6 +33,8 @@ const SharedController& Wiggle() {
 void AddModels(Object& potato) {
     Object& holder = potato.AddChild("_Holder");
     holder.SetRotation(kNoRotation);  // so that the models' axes are the track's
+    // Each lies a little askew, or a long line would melt into one sausage.
+    const float skew = Random(potato.Id()).Float(-kMostSkew, kMostSkew);
     const std::pair<const char*, MeshRef> shapes[] = {{"Whole", WholePotatoModel()},
                                                       {"Peeled", PeeledPotatoModel()},
                                                       {"Wedges", WedgesModel()},
@@ -38,6 +42,7 @@ void AddModels(Object& potato) {
     for (const auto& [name, mesh] : shapes) {
         Object& model = AddModel(holder, name, mesh, Vec3{0}, PotatoColors{}.Raw());
         model.SetLocalScale(kModelScale);
+        model.SetLocalEulerAngles({0, skew, 0});
         model.SetActive(holder.ChildCount() == 1);
     }
     for (const int whole : {0, 1}) holder.Child(whole)->Add<Spin>(kRight * kRollSpeed).SetEnabled(false);

@@ -9,8 +9,9 @@
 namespace spud {
 namespace {
 
-constexpr float kChefScale = 0.66f;
+constexpr float kChefScale = 0.62f;
 constexpr float kBehindPlayer = 1.7f;  // any closer and his hat would hide the main potato
+const Vec3 kChefOffset{0, -track::kPotatoHeight, -kBehindPlayer};
 
 /// He stands beside the first potato, clear of the prompt, and leans back to face the camera.
 Clip Greeting() {
@@ -114,13 +115,17 @@ public:
     Ref<Animator> animator;
 
 private:
-    void Started() override { lastPosition = Owner().Position(); }
+    void Started() override { lastPosition = Owner().Parent()->Position(); }
 
     void LateUpdate() override {
         const float delta = Time().Delta();
         if (delta <= 0) return;
-        const Vec3 moved = Owner().Position() - std::exchange(lastPosition, Owner().Position());
+        const Vec3 player = Owner().Parent()->Position();
+        const Vec3 moved = player - std::exchange(lastPosition, player);
         velocity = glm::mix(velocity, moved / delta, Clamp01(kSmoothing * delta));
+        // On the way down the floor behind the player is higher, and he would wade through it.
+        const float slope = Clamp01(-velocity.y / std::max(velocity.z, kRunningSpeed));
+        Owner().SetPosition(player + kChefOffset + kUp * slope * kBehindPlayer);
         const float turn = glm::clamp(velocity.x * kTurnPerSpeed, -kMostTurn, kMostTurn);
         Owner().SetEulerAngles({0, turn, -0.3f * turn});
         animator->SetTrigger(Act(*GManager::Instance()));
@@ -150,7 +155,7 @@ private:
 void AddRunningChef(Object& player) {
     Object& chef = player.AddChild("Chef");
     chef.SetRotation(kNoRotation);
-    chef.SetPosition(player.Position() - Vec3{0, track::kPotatoHeight, kBehindPlayer});
+    chef.SetPosition(player.Position() + kChefOffset);
     chef.SetLocalScale(kChefScale);
     chef.Add<ChefActor>().animator =
         AddMascot(chef, Vec3{0}, MascotDetail::Distant).Add<Animator>(ChefController());

@@ -20,13 +20,16 @@ constexpr float kRailWidth = 0.5f;
 constexpr float kRailX = kHalfWidth + kRailWidth / 2;
 constexpr float kStartLineZ = 4.5f;
 
-/// Cool mid tones, on which both brown and peeled potatoes stand out; each differs from its land.
-Material FloorMaterial(Theme theme) {
-    constexpr Color kColors[kThemeCount] = {Hex(0x5B9BE6), Hex(0x7C86E0), Hex(0x3FAFC0), Hex(0x3FA9B8),
-                                            Hex(0x8C7FE0)};
-    const Color color = kColors[static_cast<int>(theme)];
-    return {.color = color, .accent = Mix(color, kWhite, 0.13f), .gloss = 0.05f};
-}
+struct FloorColors {
+    Color ground;
+    Color deck;
+};
+
+/// By theme: cool mid tones, on which both brown and peeled potatoes stand out.
+constexpr FloorColors kFloorColors[kThemeCount] = {
+    {Hex(0x5B9BE6), Hex(0x9A7FE8)}, {Hex(0x648CE4), Hex(0x35BFA6)}, {Hex(0x45B4DC), Hex(0x9A7FE8)},
+    {Hex(0x3FB3B8), Hex(0x7C86E0)}, {Hex(0x58A6DF), Hex(0x35BFA6)},
+};
 
 MeshRef SegmentModel() {
     return CachedMesh([](MeshBuilder& m) {
@@ -66,6 +69,12 @@ MeshRef StartLineModel() {
 
 }  // namespace
 
+Material PavingMaterial(Theme theme, Storey storey) {
+    const FloorColors& colors = kFloorColors[static_cast<int>(theme)];
+    const Color color = storey == Storey::Deck ? colors.deck : colors.ground;
+    return {.color = color, .accent = Mix(color, kWhite, 0.14f), .gloss = 0.05f};
+}
+
 void AddPaving(MeshBuilder& m, float length) {
     const int rows = static_cast<int>(std::round(length / kTileLength));
     const Vec2 tile{2 * kHalfWidth / kTilesAcross, length / static_cast<float>(rows)};
@@ -86,7 +95,7 @@ void AddTrackFloor(Object& parent, Theme theme, float end) {
     Object& floor = parent.AddChild("Track");
     AddFloorMarker(floor, Vec3{0});
     for (float z = -kSegmentLength; z < end; z += kSegmentLength) {
-        AddModel(floor, "Segment", SegmentModel(), {0, 0, z}, FloorMaterial(theme));
+        AddModel(floor, "Segment", SegmentModel(), {0, 0, z}, PavingMaterial(theme, Storey::Ground));
     }
     AddModel(floor, "StartLine", StartLineModel(), {0, 0, kStartLineZ}, {.gloss = 0.05f});
 }

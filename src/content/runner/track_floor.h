@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/runner/scenery.h"
+#include "platform/core/math.h"
 #include "platform/render/material.h"
-#include "platform/render/mesh.h"
 
 namespace spud {
 
@@ -17,5 +17,8 @@ void AddFloorMarker(Object& parent, Vec3 top);
 
 /// Adds a stretch of chequered floor between two rails, from z = 0 on, in Tint::Main and Tint::Accent.
 void AddPaving(MeshBuilder& m, float length);
+
+enum class Storey { Ground, Deck };
+Material PavingMaterial(Theme theme, Storey storey);
 
 }  // namespace spud
