@@ -2,7 +2,6 @@
 
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "content/art/palette.h"
@@ -41,9 +40,8 @@ struct PersonParts {
 ///
 /// The animator knows the booleans "Idle", "Walk", "Run" and "Hoverboard"; the triggers "Carrying",
 /// "NoCarrying", "Sit", "Sitting", "Eat", "Fry", "PackagingOn", "turningWheel" and "Hand" (a wave); and the
-/// float "EatingBlend". Each step raises the clip event kFootStepEvent.
+/// float "EatingBlend". Each step raises the clip event "FootStep".
 PersonParts AddPerson(Object& parent, std::string name, const PersonLook& look);
-inline constexpr std::string_view kFootStepEvent = "FootStep";
 
 /// The first is the one that the player starts with.
 std::span<const PersonLook> PlayerLooks();

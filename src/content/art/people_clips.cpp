@@ -1,6 +1,6 @@
 #include "content/art/people_clips.h"
 
-#include "content/art/people.h"
+#include "idle/player/footsteps.h"
 
 // A limb that hangs down swings forward with a negative turn about x.
 

@@ -54,6 +54,8 @@ inline const std::array kGardenTables{Vec3{-11, 0, -1.5f}, Vec3{-16.5f, 0, -1.5f
 /// The gaps in the dining room's west and east walls.
 inline const Vec3 kGardenGate{-7.5f, 0, 3};
 inline const Vec3 kLoungeGate{7.5f, 0, 3};
+/// The gap in the kitchen's west wall.
+inline const Vec3 kYardDoor{-7.5f, 0, 10.6f};
 
 // The packaging corner is open to the kitchen. Cars come down the lane from the north.
 inline const Vec3 kPackagingMachine{11.8f, 0, 13.2f};
