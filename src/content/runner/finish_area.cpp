@@ -13,7 +13,7 @@
 #include "economy/skin_loaders.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
-#include "runner/cup_hop.h"
+#include "runner/finish_props.h"
 #include "runner/track_objects.h"
 #include "runner/track_tags.h"
 
@@ -49,10 +49,19 @@ Object& AddTrigger(Object& parent, std::string name, std::string_view tag, float
     return object;
 }
 
+void AddBanner(Object& area) {
+    const Vec3 middle = kUp * kArchBannerHeight;
+    Object& banner = AddModel(area, "Banner", FinishBannerModel(), middle, {.glow = 0.15f});
+    AddLabel(AddWorldCanvas(banner, "Face", {0, 0, -0.3f}, {600, 110}, 8), "Text", "FINISH", Fill(), 100);
+    ParticleSettings confetti = effects::Confetti();
+    confetti.box = {2 * track::kHalfWidth, 2, 0};
+    confetti.cone = 120;
+    banner.Add<FinishBanner>().confetti = AddEffect(area, "Confetti", confetti, middle);
+}
+
 void AddFinishLine(Object& area) {
-    Object& arch = AddModel(area, "Arch", FinishArchModel(), Vec3{0}, {.glow = 0.15f});
-    AddLabel(AddWorldCanvas(arch, "Banner", {0, kArchBannerHeight, -0.3f}, {600, 110}, 8), "Text", "FINISH",
-             Fill(), 100);
+    AddModel(area, "Arch", FinishArchModel(), Vec3{0}, {.glow = 0.15f});
+    AddBanner(area);
     AddTrigger(area, "FinishX", track_tags::kFinishLine, 0, track::kTriggerDepth);
     AddTrigger(area, "FinishZero", "Untagged", 2, track::kTriggerDepth).Add<FinishZero>();
 }
@@ -122,16 +131,17 @@ void AddCheckout(Object& area) {
     Object& hand = checkout.AddChild("Hand", {14, 2.5f, 0});
     Object& glove = AddModel(hand, "Glove", PayingHandModel(), Vec3{0}, {.glow = 0.3f});
     glove.SetLocalEulerAngles({25, 0, -14});
+    glove.SetLocalScale(0.85f);
     glove.Add<Bob>(Vec3{0.15f, -0.1f, 0}, 0.9f);
     hand.SetActive(false);
-    checkout.AddChild("HandRef", {4.3f, 3.3f, 0.4f});
+    checkout.AddChild("HandRef", {3.5f, 3.2f, 0.3f});
 }
 
 ParticleSettings Lavish(ParticleSettings settings, int count, Spread speed, float sizeFactor) {
     settings.burst = count;
     settings.box = {4, 0.5f, 1};
     settings.direction = glm::normalize(Vec3{0, 1, -0.2f});
-    settings.cone = 48;
+    settings.cone = 58;
     settings.speed = speed;
     settings.lifetime = {2, 3};
     settings.size = {settings.size.min * sizeFactor, settings.size.max * sizeFactor};
@@ -140,16 +150,16 @@ ParticleSettings Lavish(ParticleSettings settings, int count, Spread speed, floa
 
 void AddBigMoney(Object& area) {
     Object& burst =
-        AddEffect(area, "BigMoney", Lavish(effects::Bills(), 60, {12, 32}, 1.5f), {0, 1.5f, 0}).Owner();
+        AddEffect(area, "BigMoney", Lavish(effects::Bills(), 60, {14, 40}, 1.5f), {0, 1.5f, 0}).Owner();
     AddEffect(burst, "Coins", Lavish(effects::Coins(), 36, {10, 20}, 1.6f));
-    AddEffect(burst, "Confetti", Lavish(effects::Confetti(), 130, {12, 40}, 1.3f));
+    AddEffect(burst, "Confetti", Lavish(effects::Confetti(), 130, {14, 50}, 1.3f));
 }
 
 void AddFinishCamera(Object& area) {
     VirtualCamera& shot = area.AddChild("_FinishCam").Add<VirtualCamera>();
     shot.priority = 0;
     shot.fieldOfView = 50;
-    shot.followOffset = {0, 17, -18.5f};
+    shot.followOffset = {0, 18.3f, -18.8f};
 }
 
 /// A length of paper, `pixels` high, whose middle is `y` pixels above the row's.

@@ -10,6 +10,8 @@ namespace {
 
 using namespace palette;
 
+constexpr float kPostX = track::kHalfWidth + 0.45f;
+
 /// Squares in rows as wide as the track. The first row's middle is at `start`.
 void AddChequers(MeshBuilder& m, const Mesh& square, float size, Vec3 start, Vec3 rowStep, int rows) {
     const int columns = static_cast<int>(std::lround(2 * track::kHalfWidth / size));
@@ -59,16 +61,20 @@ void AddBill(MeshBuilder& m, float degrees, float z) {
 
 MeshRef FinishArchModel() {
     return CachedMesh([](MeshBuilder& m) {
-        constexpr float kPostX = track::kHalfWidth + 0.45f;
         AddChequers(m, Tile({1, 1}), 1, {0, 0.03f, -1}, {0, 0, 1}, 3);
         m.Add(Cylinder(0.42f, 11.2f), kCream).Banded(kRed, {0.5f, 1, 0}, 0.8f).On({kPostX, -3, 0}).MirroredX();
         m.Add(Sphere(0.62f), kGold).At({kPostX, 8.5f, 0}).MirroredX();
-        m.Add(RoundedBox({2 * kPostX, 2.5f, 0.5f}, 0.2f), kRed).At({0, kArchBannerHeight, 0});
-        for (const float edge : {-0.95f, 0.95f}) {
-            AddChequers(m, Quad({0.25f, 0.25f}), 0.25f, {0, kArchBannerHeight + edge - 0.125f, -0.27f},
-                        {0, 0.25f, 0}, 2);
-        }
+        m.Add(Arc(kPostX, 0.14f, 0, 180, 14), kGold).Scaled({1, 0.3f, 1}).At({0, 8.5f, 0});
         AddBalloons(m, {kPostX + 0.6f, 1.5f, -0.6f});
+    });
+}
+
+MeshRef FinishBannerModel() {
+    return CachedMesh([](MeshBuilder& m) {
+        m.Add(RoundedBox({2 * kPostX, 2.5f, 0.5f}, 0.2f), kRed);
+        for (const float y : {-1.075f, 0.825f}) {
+            AddChequers(m, Quad({0.25f, 0.25f}), 0.25f, {0, y, -0.27f}, {0, 0.25f, 0}, 2);
+        }
     });
 }
 

@@ -6,11 +6,13 @@
 
 namespace spud {
 
-inline constexpr float kArchBannerHeight = 7;  ///< of its middle; its face is at z = -0.3
+inline constexpr float kArchBannerHeight = 7;  ///< of its middle
 inline constexpr float kCounterHeight = 1.3f;
 
 /// The chequered line on the floor, and the arch over it.
 MeshRef FinishArchModel();
+/// Centred on the origin and 0.5 thick, with room for a word.
+MeshRef FinishBannerModel();
 /// The spot that a cup stands on; Main.
 MeshRef CoasterModel();
 /// The counter for the till, centred on the origin, and the stall behind it.

@@ -23,10 +23,10 @@ using namespace palette;
 void AddTapToStart(Object& screen) {
     Object& button = AddWidget(screen, "FullscreenButton");
     button.Add<Button>().actsOnPress = true;
-    Object& prompt = AddWidget(AddSafeArea(button), "Prompt", At(kBottomCenter, {0, 230}, {700, 120}));
+    Object& prompt = AddWidget(AddSafeArea(button), "Prompt", At(kBottomCenter, {0, 150}, {700, 120}));
     AddLabel(prompt, "Text", "DRAG TO START", Fill(), 76).Owner().Add<Pulse>(0.04f, 1.2f);
     for (const float side : {-1.0f, 1.0f}) {
-        Object& arrow = AddIcon(prompt, "Arrow", "arrow_down", Centered({96, 96}, {410 * side, 0})).Owner();
+        Object& arrow = AddIcon(prompt, "Arrow", "arrow_down", Centered({96, 96}, {385 * side, 0})).Owner();
         arrow.SetLocalEulerAngles({0, 0, 90 * side});
         arrow.Add<Bob>(Vec3{14 * side, 0, 0}, 1.2f);
     }
@@ -34,12 +34,12 @@ void AddTapToStart(Object& screen) {
 
 void AddTutorial(Object& screen) {
     constexpr float kReach = 250;
-    Object& tutorial = AddWidget(AddSafeArea(screen), "Tutorial UI", At(kBottomCenter, {0, 450}, {640, 44}));
+    Object& tutorial = AddWidget(AddSafeArea(screen), "Tutorial UI", At(kBottomCenter, {0, 320}, {640, 44}));
     AddCard(tutorial, "Rail", Fill(), kCream, 22);
-    Object& finger = AddWidget(tutorial, "Finger", Centered({84, 84}));
+    Object& finger = AddWidget(tutorial, "Finger", Centered({72, 72}));
     finger.Add<Bob>(Vec3{kReach, 0, 0}, 2.2f);
-    AddCard(finger, "Knob", Fill(), kAmber, 42);
-    AddIcon(finger, "Picture", "hand", Centered({180, 180}, {22, -70}));
+    AddCard(finger, "Knob", Fill(), kAmber, 36);
+    AddIcon(finger, "Picture", "hand", Centered({150, 150}, {18, -52}));
 }
 
 void AddLevelBar(Object& screen) {

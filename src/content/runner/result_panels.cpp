@@ -72,12 +72,13 @@ void AddWheelPanel(Object& success, UIM& screen, const WheelData& sectors) {
     wheel.X_Multiple = sectors.multipliers;
     wheel.Probabilities = sectors.weights;
 
-    AddSunburst(panel, Centered({1500, 1500}, kWheelCenter), kYellow.WithAlpha(0.45f));
+    AddImage(panel, "Halo", "glow", Centered({2100, 2100}, kWheelCenter), kPurple);
+    AddSunburst(panel, Centered({1500, 1500}, kWheelCenter), kLilac.WithAlpha(0.7f));
     AddRibbon(panel, "ORDER UP!", Centered({700, 160}, {0, 600}), kGreen);
     Object& dial = AddWidget(panel, "Cark", Centered(Vec2{kWheelSize}, kWheelCenter));
     AddRim(dial);
     AddSectors(dial, sectors.multipliers);
-    Object& pointer = AddIcon(panel, "anchor", "wheel_pointer", Centered({380, 380}, kWheelCenter)).Owner();
+    Object& pointer = AddIcon(panel, "anchor", "wheel_pointer", Centered({410, 410}, kWheelCenter)).Owner();
     pointer.Add<Spin>(Vec3{0, 0, -kPointerSpeed});
     AddIcon(panel, "Hub", "coin", Centered({104, 104}, kWheelCenter));
     screen.ClaimBut = AddClaimButton(panel, wheel);

@@ -1,6 +1,7 @@
-#include "runner/cup_hop.h"
+#include "runner/finish_props.h"
 
 #include "platform/physics/collider.h"
+#include "platform/render/particles.h"
 #include "runner/potato_line.h"
 #include "runner/run_manager.h"
 
@@ -21,6 +22,14 @@ bool CupHop::IsInTheWay() const {
     if (!Owner().Get<Collider>()->IsEnabled()) return true;
     return run.mainPlatformManager->platformList.size() == 1 &&
            Owner().Position().z - run.Player->Position().z < kWarning;
+}
+
+void FinishBanner::Update() {
+    constexpr float kTime = 0.3f;  // seconds
+    if (!GManager::Instance()->IsFinishLineReached) return;
+    confetti->Play();
+    Tween::Scale(Owner(), 0, kTime).SetEase(Ease::InBack).OnComplete([this] { Owner().SetActive(false); });
+    SetEnabled(false);
 }
 
 }  // namespace spud

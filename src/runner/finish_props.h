@@ -1,9 +1,13 @@
 #pragma once
 
+// The things at the finish that get out of the way. They are for the eye only.
+
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
 
 namespace spud {
+
+class ParticleSystem;
 
 /// Beside a finish cup's trigger. The cup hops out of the line's way once it has taken its potato, and out of
 /// the player's when no potato is left for it.
@@ -14,6 +18,15 @@ public:
 private:
     void Update() override;
     bool IsInTheWay() const;
+};
+
+/// Bursts into confetti as the line crosses, or it would hang between the camera and the cups.
+class FinishBanner : public Component {
+public:
+    Ref<ParticleSystem> confetti;
+
+private:
+    void Update() override;
 };
 
 }  // namespace spud

@@ -1,0 +1,69 @@
+#include "platform/core/game_clock.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/storage/store.h"
+#include "runner/level_manager.h"
+#include "runner/run_manager.h"
+#include "shell/scene_names.h"
+#include "support/finish_test.h"
+
+namespace spud {
+namespace {
+
+using testing::ElementsAre;
+
+class LevelScreen : public FinishTest {
+protected:
+    void WinAndContinue() {
+        ApproachFinish(3);
+        RunUntilShown("FullscreenSuccess/FullscreenButton");
+        LeaveBy("FullscreenSuccess/FullscreenButton");
+    }
+    /// Without those of the analytics tracker, which names a level rather than its index.
+    std::vector<std::string> TakeProgression() {
+        std::vector<std::string> events = TakeEffects(Effect::Analytics);
+        std::erase_if(events, [](const std::string& event) { return event.rfind("progression", 0) != 0 || event.find("level_") != std::string::npos; });
+        return events;
+    }
+};
+
+TEST_F(LevelScreen, ThePressStartsTheRunAndClearsTheScreen) {
+    Boot();
+    ASSERT_TRUE(IsShown("Tutorial UI"));
+    Time().SetScale(0);
+    Press({540, 450});
+    EXPECT_TRUE(Level().isGameStarted);
+    EXPECT_EQ(Time().Scale(), 1);
+    for (const char* name : {"Tutorial UI", "UIM/FullscreenButton", "BonusLevelsButton"}) EXPECT_FALSE(IsShown(name)) << name;
+}
+
+TEST_F(LevelScreen, RetryKeepsTheLevelAndEachIndexIsReportedOnce) {
+    Boot();
+    Lose();
+    LeaveBy("RetryButton");
+    EXPECT_EQ(TextOf("LevelBar"), "LEVEL 1");
+    EXPECT_FALSE(IsShown("FullscreenFail"));
+    WinAndContinue();
+    EXPECT_EQ(TextOf("LevelBar"), "LEVEL 2");
+    TapToStart();
+    EXPECT_THAT(TakeProgression(), ElementsAre("progression start 3", "progression complete 3", "progression start 4"));
+}
+
+TEST_F(LevelScreen, BonusLevelsArePlayedAndLeftWithoutTouchingTheLevel) {
+    LM::StoreIndex(7);
+    Boot();
+    LeaveBy("BonusLevelsButton");
+    EXPECT_EQ(TextOf("LevelBar"), "BONUS LEVEL");
+    Lose();
+    EXPECT_FALSE(IsShown("BackToLevelsButton"));
+    LeaveBy("RetryButton");
+    EXPECT_EQ(Prefs().GetInt("BonusLevel"), 0);
+    WinAndContinue();
+    EXPECT_EQ(Prefs().GetInt("BonusLevel"), 1);
+    EXPECT_EQ(Scenes().ActiveName(), kBonusSceneName);
+    LeaveBy("BackToLevelsButton");
+    EXPECT_EQ(Scenes().ActiveIndex(), 7);
+    EXPECT_EQ(TextOf("LevelBar"), "LEVEL 5");
+}
+
+}  // namespace
+}  // namespace spud
