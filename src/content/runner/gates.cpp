@@ -142,7 +142,7 @@ void DescribeDoorFrame(MeshBuilder& m, float width) {
 Image& AddDoorPicture(Object& frame) {
     const MeshRef rosette = CachedMesh([](MeshBuilder& m) {
         m.Add(Extrusion(StarOutline(12, 1.75f, 1.45f), 0.25f), kYellow);
-        m.Add(Disc(1.35f, 20), kWhite).Turned(-kAlongZ).At({0, 0, -0.15f});
+        m.Add(Disc(1.35f, 20), kPurple).Turned(-kAlongZ).At({0, 0, -0.15f});
     });
     Object& sign = AddSignMount(frame, {0, kDoorHeight, 0});
     ShrinkWhenNear(sign);
@@ -200,8 +200,8 @@ void BuildSkinDoor(Object& root, const PieceSpec& spec, const GameData& data) {
     const MeshRef model = MadeToMeasure<DescribeDoorFrame>(spec.width);
     Object& frame = AddModel(root, "Frame", model, {}, {.gloss = 0.5f, .glow = 0.35f});
     BoxCollider& trigger = MakeOpening(frame.AddChild("Trigger"), track_tags::kSkinDoor, spec.width, 0);
-    AddLightSheet(frame, {spec.width - 1, kDoorHeight}, kYellow);
-    AddSignIcon(frame, "video", {0, 1.7f, -0.1f}, 1.9f);
+    AddLightSheet(frame, {spec.width - 1, kDoorHeight}, kCream);
+    AddSignIcon(frame, "video", {0, 1.65f, -0.1f}, 2.2f);
     Image& picture = AddDoorPicture(frame);
 
     auto& door = root.Add<RVDoor>();

@@ -7,13 +7,10 @@
 namespace spud {
 namespace {
 
-class ShrinkingSign : public Component {
-    void LateUpdate() override {
+class ShrinkingSign : public CameraWatcher {
+void Follow(Vec3 /*camera*/, float ahead) override {
         constexpr float kFullSizeFrom = 29;  // metres ahead of the camera
         constexpr float kSmallestFrom = 19;
-        const Ref<Camera> camera = Camera::Main();
-        if (!camera) return;
-        const float ahead = Owner().Position().z - camera->Owner().Position().z;
         const float scale = glm::mix(0.5f, 1.0f, glm::smoothstep(kSmallestFrom, kFullSizeFrom, ahead));
         if (scale != Owner().LocalScale().x) Owner().SetLocalScale(scale);
     }
@@ -24,6 +21,13 @@ MeshRef UnitQuad() {
 }
 
 }  // namespace
+
+void CameraWatcher::LateUpdate() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const Vec3 eye = camera->Owner().Position();
+    Follow(eye, Owner().Position().z - eye.z);
+}
 
 float StrikeLift(float cycle) {
     const float fall = Clamp01((cycle - 0.88f) / 0.12f);
@@ -50,7 +54,7 @@ Object& AddSignIcon(Object& parent, std::string_view sprite, Vec3 position, floa
 
 Object& AddLightSheet(Object& parent, Vec2 size, Color color, float z) {
     Object& sheet = AddUnshadowed(parent, "Light", UnitQuad(), {0, size.y / 2, z},
-                                  {.color = color.WithAlpha(0.28f), .gloss = 0, .glow = 1});
+                                  {.color = color.WithAlpha(0.35f), .gloss = 0, .glow = 1});
     sheet.SetLocalScale({size, 1});
     return sheet;
 }

@@ -47,6 +47,16 @@ Object& AddUnshadowed(Object& parent, std::string name, MeshRef mesh, Vec3 posit
 Object& AddSignIcon(Object& parent, std::string_view sprite, Vec3 position, float size);
 /// Adds a see-through sheet of light that stands on the floor, across the track.
 Object& AddLightSheet(Object& parent, Vec2 size, Color color, float z = 0);
+/// The base of what keeps out of the camera's way.
+class CameraWatcher : public Component {
+protected:
+    /// `ahead` is how far the object is in front of the camera, along z.
+    virtual void Follow(Vec3 camera, float ahead) = 0;
+
+private:
+    void LateUpdate() override;
+};
+
 /// Adds the child "Sign" before the middle of a beam, tilted towards a camera that looks down.
 Object& AddSignMount(Object& parent, Vec3 beam);
 /// Has a sign above the track shrink as the camera comes up, when it has been read and would hide the way ahead.

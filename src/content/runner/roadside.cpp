@@ -32,6 +32,14 @@ void MakePicker(Object& frame, Object& model, PosterFormat format, float z) {
     picker.SetType(static_cast<BillboardPicker::TransformType>(format));
 }
 
+/// Holds the plane just under the top of the view, and climbs out of it before the banner would hide the track.
+class PlaneClimb : public CameraWatcher {
+    void Follow(Vec3 camera, float ahead) override {
+        const float height = camera.y + glm::mix(6.0f, -4.5f, glm::smoothstep(14.0f, 48.0f, ahead));
+        Owner().SetLocalPosition({0, height - Owner().Parent()->Position().y, 0});
+    }
+};
+
 /// Flies along +x.
 MeshRef PlaneModel() {
     return CachedMesh([](MeshBuilder& m) {
@@ -85,17 +93,19 @@ void BuildBillboard(Object& root, const PieceSpec& spec) {
 }
 
 void BuildPlane(Object& root, const PieceSpec& spec) {
-    constexpr float kAltitude = 10;
-    constexpr float kRange = 56;
-    root.SetLocalPosition({-kRange / 2 - kBannerX / 2, spec.position.y + kAltitude, spec.position.z});
+    
+    constexpr float kRange = 48;
+    root.SetLocalPosition({-kRange / 2 - kBannerX / 2, spec.position.y, spec.position.z});
     auto& flight = root.Add<AdsAtPlane>();
     flight.X_Range = kRange;
-    flight.Ucus_Time = 7;
+    flight.Ucus_Time = 6;
 
-    Object& plane = AddUnshadowed(root, "Aircraft", PlaneModel());
+    Object& convoy = root.AddChild("Convoy");
+convoy.Add<PlaneClimb>();
+Object& plane = AddUnshadowed(convoy, "Aircraft", PlaneModel());
     plane.Add<PartLoop>([](float cycle) { return PartPose{{0, 0.25f * Sway(cycle), 0}, 4 * Sway(cycle + 0.25f)}; }, 2.2f);
     AddUnshadowed(plane, "Propeller", PropellerModel(), {1.85f, 0, 0}).Add<Spin>(Vec3{1000, 0, 0});
-    Object& banner = root.AddChild("Banner");
+    Object& banner = convoy.AddChild("Banner");
     banner.Add<PartLoop>([](float cycle) { return PartPose{{kBannerX, 0.25f * Sway(cycle), 0}, 2 * Sway(cycle)}; }, 2.2f);
     MakePicker(banner, AddUnshadowed(banner, "Cloth", BannerModel()), kBannerFormat, -0.1f);
 }

@@ -29,10 +29,16 @@ struct ToolStyle {
 
 /// Each tool keeps its hue in every skin, and none is red, so a gate is never taken for a danger.
 const ToolStyle& StyleOf(Tool tool) {
-    static constexpr ToolStyle kPeeler{"peeler", {kGreen, kMint, kDarkGreen}, {kLime, kPink, kGold}};
-    static constexpr ToolStyle kCutter{"knife", {kPurple, kLilac, Hex(0x5B35B5)}, {kLilac, kPink, kGold}};
-    static constexpr ToolStyle kFryer{"fries", {kGem, kGlass, kNavy}, {kBlue, kPink, kGold}};
+    static constexpr ToolStyle kPeeler{"peeler", {kGreen, Hex(0x4FE3A5), kDarkGreen}, {kLime, kPink, kGold}};
+    static constexpr ToolStyle kCutter{"knife", {kPurple, Hex(0xB47CFF), Hex(0x5B35B5)}, {kLilac, kPink, kGold}};
+    static constexpr ToolStyle kFryer{"fries", {Hex(0x2FE3D5), Hex(0x6FE6FF), kNavy}, {kBlue, kPink, kGold}};
     return tool == Tool::Peeler ? kPeeler : tool == Tool::Cutter ? kCutter : kFryer;
+}
+
+/// For blades and oil, which would look dull in the shade of their arch.
+Material Gleaming(Material paint) {
+paint.glow = 0.5f;
+return paint;
 }
 
 int CountAcross(float width, float pitch) { return std::max(1, static_cast<int>(std::round(width / pitch))); }
@@ -43,9 +49,9 @@ void DescribeClassicArch(MeshBuilder& m, float x) {
         .On({x, 0, 0})
         .MirroredX();
     m.Add(RoundedBox({0.6f, 0.5f, 1.1f}, 0.14f), kWhite).On({x, 0, 0}).MirroredX();
-    m.Add(RoundedBox({2 * x + 0.56f, 0.62f, 0.8f}, 0.2f), kMainPaint).At({0, kArchHeight, 0});
+    m.Add(RoundedBox({2 * x + 0.56f, 0.5f, 0.56f}, 0.16f), kMainPaint).At({0, kArchHeight, 0});
     InRow(m.Add(Dome(0.15f, 6), kWhite).Turned(-kAlongZ), CountAcross(2 * x, 0.8f), 2 * x,
-          {0, kArchHeight, -0.4f});
+          {0, kArchHeight, -0.28f});
 }
 
 void DescribeCandyArch(MeshBuilder& m, float x) {
@@ -53,7 +59,7 @@ void DescribeCandyArch(MeshBuilder& m, float x) {
         .Banded(kMainPaint, {0.6f, 1, 0}, 0.6f)
         .On({x, 0, 0})
         .MirroredX();
-    m.Add(Box({2 * x, 0.5f, 0.6f}), kMainPaint).At({0, kArchHeight - 0.1f, 0});
+    m.Add(Box({2 * x, 0.36f, 0.5f}), kMainPaint).At({0, kArchHeight - 0.03f, 0});
     InRow(m.Add(Dome(0.34f, 6), kWhite), CountAcross(2 * x, 0.9f), 2 * x, {0, kArchHeight + 0.15f, 0});
     m.Add(Cone(0.25f, 0.44f, 0.7f, 0, 8), kWood).At({x, kArchHeight, 0}).MirroredX();
     m.Add(Sphere(0.48f, 8), kAccentPaint).At({x, kArchHeight + 0.6f, 0}).MirroredX();
@@ -63,9 +69,9 @@ void DescribeRoyalArch(MeshBuilder& m, float x) {
     m.Add(Cylinder(0.3f, kArchHeight, 0, 8), kMainPaint).On({x, 0, 0}).MirroredX();
     m.Add(Cylinder(0.42f, 0.4f, 0, 8), kAccentPaint).On({x, 0, 0}).Repeated(2, {0, kArchHeight, 0}).MirroredX();
     m.Add(Cone(0.46f, 0, 1.1f, 0, 8), kMainPaint).On({x, kArchHeight + 0.4f, 0}).MirroredX();
-    m.Add(Box({2 * x, 0.45f, 0.6f}), kMainPaint).At({0, kArchHeight - 0.2f, 0});
-    m.Add(Box({2 * x, 0.16f, 0.7f}), kAccentPaint).At({0, kArchHeight + 0.08f, 0});
-    InRow(m.Add(Box({0.42f, 0.3f, 0.6f}), kAccentPaint), CountAcross(2 * x, 0.85f), 2 * x - 0.6f, {0, kArchHeight + 0.3f, 0});
+    m.Add(Box({2 * x, 0.3f, 0.4f}), kMainPaint).At({0, kArchHeight - 0.15f, 0});
+    m.Add(Box({2 * x, 0.16f, 0.5f}), kAccentPaint).At({0, kArchHeight + 0.08f, 0});
+    InRow(m.Add(Box({0.42f, 0.3f, 0.4f}), kAccentPaint), CountAcross(2 * x, 0.85f), 2 * x - 0.6f, {0, kArchHeight + 0.3f, 0});
 }
 
 void DescribeSign(MeshBuilder& m, int skin) {
@@ -127,13 +133,13 @@ void AddMat(Object& parent, float width, const Material& paint) {
 
 void AddPeelerWorks(Object& parent, int skin, float width, const Material& paint) {
     const MeshRef reel = MadeToMeasure<DescribeReel>(width - 1.2f, skin);
-    AddModel(parent, "Reel", reel, {0, 1.7f, 0}, paint).Add<Spin>(Vec3{-420, 0, 0});
+    AddModel(parent, "Reel", reel, {0, 1.7f, 0}, Gleaming(paint)).Add<Spin>(Vec3{-420, 0, 0});
     AddMat(parent, width, paint);
 }
 
 /// A level frame full of blades: squares, rings or diamonds.
 void DescribeBladeGrid(MeshBuilder& m, float width, int skin) {
-    constexpr float kDepth = 1.8f;
+    constexpr float kDepth = 1.3f;
     m.Add(Box({width, 0.3f, 0.16f}), kAccentPaint).At({0, 0.3f, kDepth / 2}).MirroredZ();
     m.Add(Box({0.3f, 0.4f, kDepth + 0.2f}), kMainPaint).At({width / 2, 0.3f, 0}).MirroredX();
     const int cells = CountAcross(width, 0.85f);
@@ -141,14 +147,14 @@ void DescribeBladeGrid(MeshBuilder& m, float width, int skin) {
     InRow(m.Add(tooth, kWhite).Gradient(kSteel), cells, width, {0, 0, -kDepth / 2});
     if (skin == kClassic) {
         InRow(m.Add(Box({0.07f, 0.4f, kDepth}), kWhite), cells + 2, width, {0, 0.15f, 0});
-        m.Add(Box({width, 0.3f, 0.07f}), kSteel).At({0, 0.15f, 0.3f}).MirroredZ();
+        m.Add(Box({width, 0.3f, 0.07f}), kSteel).At({0, 0.15f, 0});
     } else if (skin == kCandy) {
         const Mesh ring =
             Lathe({{0.66f, 0, Corner::Hard}, {0.66f, 0.4f, Corner::Hard}, {0.54f, 0.4f}, {0.6f, 0}}, 8);
         InRow(m.Add(ring, kWhite), CountAcross(width, 1.35f), width, {0, 0, 0});
     } else {
         for (const float turn : {-30.0f, 30.0f}) {
-            InRow(m.Add(Box({0.08f, 0.36f, 2}), kAccentPaint).Turned({0, turn, 0}), cells, width - 0.5f,
+            InRow(m.Add(Box({0.08f, 0.36f, kDepth * 1.12f}), kAccentPaint).Turned({0, turn, 0}), cells, width - 0.5f,
                   {0, 0.15f, 0});
         }
     }
@@ -158,7 +164,7 @@ void DescribeBladeGrid(MeshBuilder& m, float width, int skin) {
 void AddCutterWorks(Object& parent, int skin, float width, const Material& paint) {
     const MeshRef grid = MadeToMeasure<DescribeBladeGrid>(width - 1.3f, skin);
     const auto chop = [](float cycle) { return PartPose{{0, 0.6f + 1.3f * StrikeLift(cycle), 0}}; };
-    AddModel(parent, "Blades", grid, {}, paint).Add<PartLoop>(chop, 0.6f);
+    AddModel(parent, "Blades", grid, {}, Gleaming(paint)).Add<PartLoop>(chop, 0.6f);
     AddMat(parent, width, paint);
 }
 
@@ -186,9 +192,7 @@ InRow(m.Add(Box({0.05f, 0.05f, length}), kSteel), CountAcross(width, 1.1f), widt
 
 void AddFryerWorks(Object& parent, float width, float length, const Material& paint) {
     const MeshRef vat = MadeToMeasure<DescribeVat>(width, length);
-    Material hot = paint;
-    hot.glow = 0.45f;
-    AddUnshadowed(parent, "Vat", vat, {}, hot);
+    AddUnshadowed(parent, "Vat", vat, {}, Gleaming(paint));
 
     const Vec2 oil{width - 1.3f, length - 1.3f};
     const MeshRef basket = MadeToMeasure<DescribeBasket>(oil.x, oil.y);
@@ -197,7 +201,7 @@ void AddFryerWorks(Object& parent, float width, float length, const Material& pa
 
     ParticleSettings bubbles = effects::OilBubbles(oil);
     bubbles.size = {0.25f, 0.5f};
-bubbles.rate = 40;
+bubbles.rate = 26;
     ParticleSettings steam = effects::Steam();
     steam.box = {oil.x, 0, oil.y};
     steam.rate = 4;

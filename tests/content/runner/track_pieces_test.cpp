@@ -4,6 +4,7 @@
 
 #include "content/game_data.h"
 #include "content/runner/hazard.h"
+#include "content/runner/tool_models.h"
 #include "content/runner/track_measures.h"
 #include "economy/item_shop_manager.h"
 #include "economy/skin_loaders.h"
@@ -132,6 +133,22 @@ TEST_F(TrackPiecesTest, BillboardsAreLentAndSurviveTheSceneSwitch) {
         }
         EXPECT_THAT(lent, testing::ElementsAre(0, 3, 6, 9));
         Enter(Scenes().ActiveIndex());
+    }
+}
+
+TEST_F(TrackPiecesTest, EveryPieceKeepsToItsTriangles) {
+    Boot();
+    const GameData data = GameData::Load();
+    for (int skin = 0; skin < kToolSkinCount; ++skin) {
+        for (const Tool tool : {Tool::Peeler, Tool::Cutter, Tool::Fryer}) ItemShopManager::Instance()->SaveSelectedObjectIndex(tool, skin);
+        for (int index = 0; index <= static_cast<int>(PieceKind::Plane); ++index) {
+            const auto kind = static_cast<PieceKind>(index);
+            const float width = kind <= PieceKind::Fryer ? 2 * track::kHalfWidth : 0;
+            const Ref<Object> root = Instantiate([&](Object& parent) { AddTrackPiece(parent, {kind, {0, 0, 90}, width, 1}, data); });
+            int triangles = 0;
+            for (const auto& part : root->GetAllInChildren<MeshRenderer>()) triangles += part->mesh->TriangleCount();
+            EXPECT_LE(triangles, 1500) << root->Child(0)->name << ", skin " << skin;
+        }
     }
 }
 
