@@ -30,15 +30,16 @@ struct ToolStyle {
 /// Each tool keeps its hue in every skin, and none is red, so a gate is never taken for a danger.
 const ToolStyle& StyleOf(Tool tool) {
     static constexpr ToolStyle kPeeler{"peeler", {kGreen, Hex(0x4FE3A5), kDarkGreen}, {kLime, kPink, kGold}};
-    static constexpr ToolStyle kCutter{"knife", {kPurple, Hex(0xB47CFF), Hex(0x5B35B5)}, {kLilac, kPink, kGold}};
+    static constexpr ToolStyle kCutter{
+        "knife", {kPurple, Hex(0xB47CFF), Hex(0x5B35B5)}, {kLilac, kPink, kGold}};
     static constexpr ToolStyle kFryer{"fries", {Hex(0x2FE3D5), Hex(0x6FE6FF), kNavy}, {kBlue, kPink, kGold}};
     return tool == Tool::Peeler ? kPeeler : tool == Tool::Cutter ? kCutter : kFryer;
 }
 
 /// For blades and oil, which would look dull in the shade of their arch.
 Material Gleaming(Material paint) {
-paint.glow = 0.5f;
-return paint;
+    paint.glow = 0.5f;
+    return paint;
 }
 
 int CountAcross(float width, float pitch) { return std::max(1, static_cast<int>(std::round(width / pitch))); }
@@ -60,7 +61,7 @@ void DescribeCandyArch(MeshBuilder& m, float x) {
         .On({x, 0, 0})
         .MirroredX();
     m.Add(Box({2 * x, 0.36f, 0.5f}), kMainPaint).At({0, kArchHeight - 0.03f, 0});
-    InRow(m.Add(Dome(0.34f, 6), kWhite), CountAcross(2 * x, 0.9f), 2 * x, {0, kArchHeight + 0.15f, 0});
+    InRow(m.Add(Dome(0.34f, 6), kWhite), CountAcross(2 * x, 1.05f), 2 * x, {0, kArchHeight + 0.15f, 0});
     m.Add(Cone(0.25f, 0.44f, 0.7f, 0, 8), kWood).At({x, kArchHeight, 0}).MirroredX();
     m.Add(Sphere(0.48f, 8), kAccentPaint).At({x, kArchHeight + 0.6f, 0}).MirroredX();
 }
@@ -71,7 +72,8 @@ void DescribeRoyalArch(MeshBuilder& m, float x) {
     m.Add(Cone(0.46f, 0, 1.1f, 0, 8), kMainPaint).On({x, kArchHeight + 0.4f, 0}).MirroredX();
     m.Add(Box({2 * x, 0.3f, 0.4f}), kMainPaint).At({0, kArchHeight - 0.15f, 0});
     m.Add(Box({2 * x, 0.16f, 0.5f}), kAccentPaint).At({0, kArchHeight + 0.08f, 0});
-    InRow(m.Add(Box({0.42f, 0.3f, 0.4f}), kAccentPaint), CountAcross(2 * x, 0.85f), 2 * x - 0.6f, {0, kArchHeight + 0.3f, 0});
+    InRow(m.Add(Box({0.42f, 0.3f, 0.4f}), kAccentPaint), CountAcross(2 * x, 0.85f), 2 * x - 0.6f,
+          {0, kArchHeight + 0.3f, 0});
 }
 
 void DescribeSign(MeshBuilder& m, int skin) {
@@ -79,7 +81,8 @@ void DescribeSign(MeshBuilder& m, int skin) {
         m.Add(Cylinder(kSignRadius + 0.1f, 0.3f, 0, 20), kMainPaint).Turned(kAlongZ);
     } else {
         const bool candy = skin == kCandy;
-        m.Add(Extrusion(StarOutline(candy ? 14 : 8, kSignRadius + (candy ? 0.2f : 0.45f), kSignRadius), 0.3f), kAccentPaint);
+        m.Add(Extrusion(StarOutline(candy ? 14 : 8, kSignRadius + (candy ? 0.2f : 0.45f), kSignRadius), 0.3f),
+              kAccentPaint);
     }
     m.Add(Disc(kSignRadius - 0.12f, 20), kWhite).Turned(-kAlongZ).At({0, 0, -0.17f});
 }
@@ -154,8 +157,8 @@ void DescribeBladeGrid(MeshBuilder& m, float width, int skin) {
         InRow(m.Add(ring, kWhite), CountAcross(width, 1.35f), width, {0, 0, 0});
     } else {
         for (const float turn : {-30.0f, 30.0f}) {
-            InRow(m.Add(Box({0.08f, 0.36f, kDepth * 1.12f}), kAccentPaint).Turned({0, turn, 0}), cells, width - 0.5f,
-                  {0, 0.15f, 0});
+            InRow(m.Add(Box({0.08f, 0.36f, kDepth * 1.12f}), kAccentPaint).Turned({0, turn, 0}), cells,
+                  width - 0.5f, {0, 0.15f, 0});
         }
     }
     m.Add(Cylinder(0.1f, 1.5f, 0, 6), kSteel).On({width / 2, 0.4f, 0}).MirroredX();
@@ -173,7 +176,10 @@ void DescribeVat(MeshBuilder& m, float width, float length) {
     m.Add(RoundedBox({width, 0.36f, 0.45f}, 0.15f), kMainPaint).On({0, -0.1f, length / 2 - 0.2f}).MirroredZ();
     constexpr Color kDeepOil = Hex(0xE8820F);
     m.Add(Tile({width - 0.5f, length - 0.5f}), kDeepOil).At({0, kOilLevel - 0.03f, 0});
-    m.Add(Disc(1), kOil).Painted([](Vec3 point) { return Mix(kOil, kDeepOil, glm::length(point)); }).Scaled({width / 2 - 0.4f, 1, length / 2 - 0.4f}).At({0, kOilLevel, 0});
+    m.Add(Disc(1), kOil)
+        .Painted([](Vec3 point) { return Mix(kOil, kDeepOil, glm::length(point)); })
+        .Scaled({width / 2 - 0.4f, 1, length / 2 - 0.4f})
+        .At({0, kOilLevel, 0});
 }
 
 /// A wire basket, open at both ends for the line, with its handle on the right.
@@ -182,7 +188,7 @@ void DescribeBasket(MeshBuilder& m, float width, float length) {
     const int ribs = CountAcross(length, 0.8f);
     const Vec3 rib{0, 0, length / static_cast<float>(ribs)};
     m.Add(Box({width, 0.08f, 0.1f}), kSteel).At({0, 0, length / 2}).MirroredZ();
-InRow(m.Add(Box({0.05f, 0.05f, length}), kSteel), CountAcross(width, 1.1f), width, {0, -0.05f, 0});
+    InRow(m.Add(Box({0.05f, 0.05f, length}), kSteel), CountAcross(width, 1.1f), width, {0, -0.05f, 0});
     m.Add(Box({0.06f, 0.9f, 0.06f}), kWhite).On({x, 0, -length / 2}).Repeated(ribs + 1, rib).MirroredX();
     m.Add(Box({0.06f, 0.06f, length}), kWhite).At({x, 0.45f, 0}).MirroredX();
     m.Add(Box({0.15f, 0.15f, length + 0.1f}), kSteel).At({x, 0.9f, 0}).MirroredX();
@@ -201,7 +207,7 @@ void AddFryerWorks(Object& parent, float width, float length, const Material& pa
 
     ParticleSettings bubbles = effects::OilBubbles(oil);
     bubbles.size = {0.25f, 0.5f};
-bubbles.rate = 26;
+    bubbles.rate = 26;
     ParticleSettings steam = effects::Steam();
     steam.box = {oil.x, 0, oil.y};
     steam.rate = 4;
