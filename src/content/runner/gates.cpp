@@ -69,7 +69,7 @@ MeshRef ScannerModel() {
             .At({track::kHalfWidth + 0.3f, 1, 0})
             .Repeated(3, {0, 0.8f, 0})
             .MirroredX();
-        m.Add(RoundedBox({2 * track::kHalfWidth + 1.5f, 0.6f, 1.1f}, 0.2f), kTeal).At({0, kScannerHeight, 0});
+        m.Add(RoundedBox({2 * track::kHalfWidth + 1.5f, 0.6f, 1.1f}, 0.2f), kNavy).At({0, kScannerHeight, 0});
         m.Add(Dome(0.4f, 8), kAmber).At({track::kHalfWidth + 0.2f, kScannerHeight + 0.3f, 0}).MirroredX();
         m.Add(Box({2 * track::kHalfWidth + 0.6f, 0.06f, kBeltDepth + 0.4f}), kSteel).On({0, 0, -kScannerZ});
         m.Add(Tile({2 * track::kHalfWidth + 0.6f, kBeltDepth}), kRubber).At({0, 0.08f, -kScannerZ});
@@ -80,7 +80,7 @@ MeshRef ScannerModel() {
 void AddRecipeBoard(Object& scanner) {
     constexpr float kPitch = 2.2f;
     const MeshRef panel = CachedMesh([](MeshBuilder& m) {
-        m.Add(RoundedBox({9.2f, 2, 0.3f}, 0.14f), kTeal);
+        m.Add(RoundedBox({9.2f, 2, 0.3f}, 0.14f), kNavy);
         m.Add(Quad({8.85f, 1.68f}), kWhite).At({0, 0, -0.17f});
         m.Add(Quad({0.5f, 0.15f}), kInk).At({-kPitch, 0, -0.2f}).Repeated(2, {kPitch, 0, 0});
         m.Add(Quad({0.15f, 0.5f}), kInk).At({-kPitch, 0, -0.2f}).Repeated(2, {kPitch, 0, 0});

@@ -59,7 +59,7 @@ void AddJoint(Object& parent, Vec3 position) {
 void AddGallows(Object& root, float side, float height) {
     const Vec3 corner{side * kSupportX - root.Position().x, height, 0};
     AddPostFromGround(root, corner, kGirderRadius, kDarkSteel);
-    AddBar(root, corner, {0, height, 0}, kGirderRadius * 0.8f, kDarkSteel);
+    AddBar(root, corner, {0, height, 0}, kGirderRadius * 0.6f, kDarkSteel);
     AddJoint(root, corner);
 }
 
@@ -168,7 +168,7 @@ void BuildBin(Object& root, const PieceSpec& spec) {
     Object& hinge = pit.AddChild("Hinge", {0, 0.25f, kBinDepth / 2 - 0.15f});
     hinge.SetLocalEulerAngles({0, 90, 0});
     Object& jaw = hinge.AddChild("Jaw");
-    jaw.Add<PartLoop>([](float cycle) { return PartPose{{}, 42 * StrikeLift(cycle) - 22}; }, 1.1f);
+    jaw.Add<PartLoop>([](float cycle) { return PartPose{{}, 45 * StrikeLift(cycle) - 15}; }, 1.1f);
     Object& lid = AddModel(jaw, "Lid", BinLidModel(spec.width), {}, kEnamel);
     lid.SetLocalEulerAngles({0, -90, 0});
     AddSignIcon(lid, "trash", {0, 1.1f, -0.22f}, 1.5f);

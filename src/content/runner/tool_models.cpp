@@ -27,12 +27,12 @@ struct ToolStyle {
     Color accent[kToolSkinCount];
 };
 
-/// Each tool keeps its hue in every skin, and none is red, so a gate is never taken for a danger.
+/// None is red, so a gate is never taken for a danger.
 const ToolStyle& StyleOf(Tool tool) {
-    static constexpr ToolStyle kPeeler{"peeler", {kGreen, Hex(0x4FE3A5), kDarkGreen}, {kLime, kPink, kGold}};
+    static constexpr ToolStyle kPeeler{"peeler", {kGreen, Hex(0x4FE3A5), kDarkGreen}, {kDarkGreen, kPink, kGold}};
     static constexpr ToolStyle kCutter{
-        "knife", {kPurple, Hex(0xB47CFF), Hex(0x5B35B5)}, {kLilac, kPink, kGold}};
-    static constexpr ToolStyle kFryer{"fries", {Hex(0x2FE3D5), Hex(0x6FE6FF), kNavy}, {kBlue, kPink, kGold}};
+        "knife", {kPurple, Hex(0xB47CFF), Hex(0x5B35B5)}, {Hex(0x6E3FD0), kPink, kGold}};
+    static constexpr ToolStyle kFryer{"fries", {kSnow, Hex(0x6FE6FF), kNavy}, {kBlue, kPink, kGold}};
     return tool == Tool::Peeler ? kPeeler : tool == Tool::Cutter ? kCutter : kFryer;
 }
 
@@ -49,9 +49,9 @@ void DescribeClassicArch(MeshBuilder& m, float x) {
         .ShadedBelow(0.85f)
         .On({x, 0, 0})
         .MirroredX();
-    m.Add(RoundedBox({0.6f, 0.5f, 1.1f}, 0.14f), kWhite).On({x, 0, 0}).MirroredX();
+    m.Add(RoundedBox({0.6f, 0.5f, 1.1f}, 0.14f), kAccentPaint).On({x, 0, 0}).MirroredX();
     m.Add(RoundedBox({2 * x + 0.56f, 0.5f, 0.56f}, 0.16f), kMainPaint).At({0, kArchHeight, 0});
-    InRow(m.Add(Dome(0.15f, 6), kWhite).Turned(-kAlongZ), CountAcross(2 * x, 0.8f), 2 * x,
+    InRow(m.Add(Dome(0.15f, 6), kGlass).Turned(-kAlongZ), CountAcross(2 * x, 0.8f), 2 * x,
           {0, kArchHeight, -0.28f});
 }
 
@@ -78,7 +78,7 @@ void DescribeRoyalArch(MeshBuilder& m, float x) {
 
 void DescribeSign(MeshBuilder& m, int skin) {
     if (skin == kClassic) {
-        m.Add(Cylinder(kSignRadius + 0.1f, 0.3f, 0, 20), kMainPaint).Turned(kAlongZ);
+        m.Add(Cylinder(kSignRadius + 0.1f, 0.3f, 0, 20), kAccentPaint).Turned(kAlongZ);
     } else {
         const bool candy = skin == kCandy;
         m.Add(Extrusion(StarOutline(candy ? 14 : 8, kSignRadius + (candy ? 0.2f : 0.45f), kSignRadius), 0.3f),
