@@ -7,6 +7,7 @@
 #include "platform/ui/text.h"
 #include "runner/run_manager.h"
 #include "services/rewarded_ad_manager.h"
+#include "services/runner_ads.h"
 #include "services/video_offer.h"
 #include "support/finish_test.h"
 
@@ -42,7 +43,7 @@ TEST_F(MultiplierWheel, EachLabelLiesWhereThePointerReadsItsValue) {
 TEST_F(MultiplierWheel, TheClaimFollowsThePointerAndBoundariesGoToEvenSectors) {
     Boot();
     ReachWheel();
-    const std::pair<float, const char*> cases[] = {{0, "$10"},   {60, "$10"},  {61, "$20"},  {120, "$30"},
+    const std::pair<float, const char*> cases[] = {{0, "$10"},   {60, "$10"},  {61, "$20"}, {120, "$30"},
                                                    {180, "$30"}, {300, "$50"}, {359, "$60"}};
     for (const auto& [angle, text] : cases) {
         PointAt(angle);
@@ -67,7 +68,9 @@ TEST_F(MultiplierWheel, PaysOnceAndOnlyForAVideoWatchedToItsEnd) {
         float paid;
     };
     Boot();
-    for (const Case test : {Case{VideoMode::Reward, 0, 30}, {VideoMode::Skip, 0, 10}, {VideoMode::Fail, 0, 10},
+    for (const Case test : {Case{VideoMode::Reward, 0, 30},
+                            {VideoMode::Skip, 0, 10},
+                            {VideoMode::Fail, 0, 10},
                             {VideoMode::None, 1, 30}}) {
         SCOPED_TRACE(static_cast<int>(test.mode));
         Videos().SetMode(test.mode);
@@ -96,6 +99,18 @@ TEST_F(MultiplierWheel, AnotherOffersVideoNeitherPaysNorUsesItUp) {
     EXPECT_EQ(rewards, 2);
     EXPECT_EQ(StoredMoney(), 10);
     EXPECT_TRUE(CanClaim());
+}
+
+TEST_F(MultiplierWheel, TheLevelsHandlerShowsOnlyALoadedVideo) {
+    Boot();
+    RunnerRewardedAds::Instance()->ShowAd();
+    EXPECT_TRUE(Videos().IsShowing());
+    Videos().SetMode(VideoMode::None);
+    RunFor(4);
+    TakeEffects(Effect::Video);
+    RunnerRewardedAds::Instance()->ShowAd();
+    Frames(2);
+    EXPECT_THAT(TakeEffects(Effect::Video), testing::Not(testing::Contains(testing::HasSubstr("display"))));
 }
 
 TEST_F(MultiplierWheel, ContinuingRightAfterTheVideoCostsNothing) {

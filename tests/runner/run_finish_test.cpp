@@ -18,7 +18,8 @@ using RunFinish = FinishTest;
 
 int FilledCups() {
     int filled = 0;
-    for (const auto& cup : FindByName("Finish")->GetAllInChildren<Cups>()) filled += cup->fakePatoto->IsEnabled();
+    for (const auto& cup : FindByName("Finish")->GetAllInChildren<Cups>())
+        filled += cup->fakePatoto->IsEnabled();
     return filled;
 }
 
@@ -69,11 +70,28 @@ TEST_F(RunFinish, PaysEveryPotatoOnceAndKeepsTheTotalInView) {
         EXPECT_EQ(Level().FinishPotatosPrices, std::vector<int>(potatoes, 1));
         EXPECT_EQ(StoredMoney() - before, potatoes);
         EXPECT_EQ(FilledCups(), std::min(potatoes, 13));
-        for (const Object* part : {Get("FisRef").Children().back(), Level().Player.Get(), &Get("Checkout/Hand")}) {
+        for (const Object* part :
+             {Get("FisRef").Children().back(), Level().Player.Get(), &Get("Checkout/Hand")}) {
             const Vec2 seen = Camera::Main()->WorldToScreen(part->Position());
             EXPECT_TRUE((Rect{Vec2{0}, Screen().Size()}.Contains(seen))) << part->name;
         }
     }
+}
+
+TEST_F(RunFinish, FullAndEmptyCupsKeepClearOfThePlayer) {
+    Boot();
+    ApproachFinish(4);
+    const std::vector<Ref<Cups>> cups = Get("Finish").GetAllInChildren<Cups>();
+    float nearest = kInfinity;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        Frames();
+        for (const Ref<Cups>& cup : cups) {
+            const Vec3 gap = cup->Owner().Position() - Level().Player->Position();
+            nearest = std::min(nearest, std::hypot(gap.x, gap.z));
+        }
+    }
+    ASSERT_TRUE(IsShown("Checkout/Hand"));
+    EXPECT_GT(nearest, 1.2f);
 }
 
 TEST_F(RunFinish, QuittingDuringThePayoutLosesNothing) {

@@ -95,7 +95,7 @@ void AddCups(Object& area) {
         const float z = kFirstCupZ + kCupPitch * static_cast<float>(i);
         AddCup(area, track_tags::kCup, z, 1.9f, kColors[i / 2], {i % 2 == 0 ? -3.2f : 3.2f, 0, 1});
     }
-    AddCup(area, track_tags::kLastCup, kLastCupZ, 3.4f, kRed, {-3, 0, 1});
+    AddCup(area, track_tags::kLastCup, kLastCupZ, 2.9f, kRed, {-3.2f, 0, 6.8f});
 }
 
 void AddTill(Object& checkout, Vec3 foot) {
@@ -191,7 +191,7 @@ void AddReceiptTail(Object& row) {
 
 }  // namespace
 
-void AddFinishArea(Object& parent, float finishZ, const GameData& /*data*/) {
+void AddFinishArea(Object& parent, float finishZ) {
     Object& area = parent.AddChild("Finish", {0, 0, finishZ});
     AddFinishLine(area);
     AddCups(area);

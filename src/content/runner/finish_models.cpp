@@ -64,7 +64,6 @@ MeshRef FinishArchModel() {
         AddChequers(m, Tile({1, 1}), 1, {0, 0.03f, -1}, {0, 0, 1}, 3);
         m.Add(Cylinder(0.42f, 11.2f), kCream).Banded(kRed, {0.5f, 1, 0}, 0.8f).On({kPostX, -3, 0}).MirroredX();
         m.Add(Sphere(0.62f), kGold).At({kPostX, 8.5f, 0}).MirroredX();
-        m.Add(Arc(kPostX, 0.14f, 0, 180, 14), kGold).Scaled({1, 0.3f, 1}).At({0, 8.5f, 0});
         AddBalloons(m, {kPostX + 0.6f, 1.5f, -0.6f});
     });
 }
@@ -80,8 +79,8 @@ MeshRef FinishBannerModel() {
 
 MeshRef CoasterModel() {
     return CachedMesh([](MeshBuilder& m) {
-        m.Add(Disc(0.6f), kCream).At({0, 0.015f, 0});
-        m.Add(Disc(0.52f), kMainPaint).At({0, 0.025f, 0});
+        m.Add(Disc(0.6f, 28), kCream).At({0, 0.015f, 0});
+        m.Add(Disc(0.52f, 28), kMainPaint).At({0, 0.025f, 0});
     });
 }
 

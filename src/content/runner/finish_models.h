@@ -9,7 +9,7 @@ namespace spud {
 inline constexpr float kArchBannerHeight = 7;  ///< of its middle
 inline constexpr float kCounterHeight = 1.3f;
 
-/// The chequered line on the floor, and the arch over it.
+/// The chequered line on the floor, and the posts of its banner.
 MeshRef FinishArchModel();
 /// Centred on the origin and 0.5 thick, with room for a word.
 MeshRef FinishBannerModel();

@@ -100,7 +100,7 @@ void BuildCourse(Object& root, const LevelData& level, const GameData& data) {
     AddCameras(root, AddPlayer(root, data.runner, level.startingPotatoes), data.runner.camera);
     AddTrackFloor(root, level.theme, level.length + kFinishLength);
     AddThings(root, level, data);
-    AddFinishArea(root, level.length, data);
+    AddFinishArea(root, level.length);
     AddScenery(root, level.theme, level.length + kFinishLength, level.potatoes.size());
 }
 
