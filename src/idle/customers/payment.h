@@ -15,7 +15,7 @@ public:
     bool paymentActiveForPlayer = true;  ///< a cashier clears this while serving
     Ref<Object> lookPosition;            ///< what a cashier faces
 
-    void Action(bool isAI, Ref<CharacterAnimation> characterAnimation) override;
+    void Action(bool isAI, CharacterAnimation& characterAnimation) override;
     void OpenUI();
     void CloseUI();
     bool CustomerWaitingInReception() const;

@@ -45,7 +45,7 @@ class PackagingChickenBucket : public FillingImageAction {
 public:
     Ref<ChickenBucketPackagingMachine> chickenBucketPackagingMachine;
 
-    void Action(bool isAI, Ref<CharacterAnimation> characterAnimation) override;
+    void Action(bool isAI, CharacterAnimation& characterAnimation) override;
 };
 
 }  // namespace spud

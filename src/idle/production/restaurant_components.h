@@ -4,6 +4,7 @@
 
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
+#include "shell/game_components.h"
 
 namespace spud {
 
@@ -56,6 +57,9 @@ public:
 private:
     void Started() override;
 };
+
+/// The restaurant of the scene.
+inline PotatoRestaurantComponents& Restaurant() { return *Registry().potatoRestaurantComponents; }
 
 /// A progress bar's parts, kept together for a scene to use.
 class AnimalBar : public Component {
