@@ -32,12 +32,12 @@ constexpr float kOpenTabY = 66;
 struct SectionStyle {
     Types type;
     std::string_view icon;
-    Color color;
+    Color color;  ///< one that its items stand out against
 };
 constexpr SectionStyle kSections[] = {
-    {Types::Potato, "potato", palette::kYellow}, {Types::Peeler, "peeler", palette::kMint},
-    {Types::Pos, "register", palette::kLilac},   {Types::Fryer, "fryer", palette::kPink},
-    {Types::Cutter, "knife", palette::kGlass},
+    {Types::Potato, "potato", palette::kMint}, {Types::Peeler, "peeler", palette::kPink},
+    {Types::Pos, "register", palette::kGlass},   {Types::Fryer, "fryer", palette::kYellow},
+    {Types::Cutter, "knife", palette::kLime},
 };
 
 /// What the sections are built into.
@@ -51,9 +51,10 @@ struct ShopFrame {
 /// The lower half of the screen. The stage keeps its place about the screen's middle, so this does too.
 Placement LowerHalf() { return {kBottomLeft, kMiddleRight}; }
 
+float TabX(const SectionStyle& style) { return (static_cast<float>(style.type) - 2) * kTabPitch; }
+
 Button& AddTab(Object& tabs, const SectionStyle& style) {
-    const float x = (static_cast<float>(style.type) - 2) * kTabPitch;
-    Object& tab = AddCard(tabs, ShopItemTypes::NameOf(style.type) + "Tab", At(kTopCenter, {x, kIdleTabY}, kTabSize),
+    Object& tab = AddCard(tabs, ShopItemTypes::NameOf(style.type) + "Tab", At(kTopCenter, {TabX(style), kIdleTabY}, kTabSize),
                           Mix(kSheetColor, palette::kLilac, 0.45f), 44);
     auto& button = tab.Add<Button>();
     button.face = AddIcon(tab, "Icon", style.icon, At(kTopCenter, {0, -72}, {112, 112})).Owner();
@@ -62,9 +63,9 @@ Button& AddTab(Object& tabs, const SectionStyle& style) {
 
 /// Part of the section, so that it shows while that is open: a bright copy of the tab, joined to the sheet.
 void AddOpenTab(Object& section, const SectionStyle& style) {
-    const float x = (static_cast<float>(style.type) - 2) * kTabPitch;
+    
     const Vec2 inner = kTabSize - 2 * kOutlineWidth;
-    const Placement place = At(kTopCenter, {x, kOpenTabY}, inner);
+    const Placement place = At(kTopCenter, {TabX(style), kOpenTabY}, inner);
     Object& tab = AddPlate(section, "OpenTab", place, style.color, 38).Owner();
     AddIcon(tab, "Icon", style.icon, Centered({140, 140}, {0, 10})).Owner().Add<PopIn>();
     AddImage(section, "Edge", {}, {kTopLeft, kTopRight, kCenter, {0, -17}, {0, 22}}, style.color);
@@ -73,7 +74,7 @@ void AddOpenTab(Object& section, const SectionStyle& style) {
 /// The item's name over the platform, shown with its preview.
 void AddCaption(Object& preview, std::string_view name) {
     Object& canvas = MakeScreenCanvas(preview.AddChild("Caption"), kShopOrder + 1);
-    AddRibbon(AddSafeArea(canvas), name, At(kTopCenter, {-56, -92}, {450, 104}));
+    AddRibbon(AddSafeArea(canvas), name, At(kTopCenter, {-88, -88}, {400, 100}));
 }
 
 void AddSection(const ShopFrame& frame, const SectionStyle& style, const GameData& data) {

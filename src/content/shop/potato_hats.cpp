@@ -10,16 +10,16 @@ using namespace palette;
 constexpr float kScalp = 0.38f;  ///< metres from a potato's centre up to where a hat sits
 
 void DescribeBow(MeshBuilder& m) {
-    m.Add(Lathe({{0, 0}, {0.23f, 0.33f}, {0.17f, 0.43f}, {0, 0.45f}}, 7), kYellow)
+    m.Add(Lathe({{0, 0}, {0.23f, 0.33f}, {0.17f, 0.43f}, {0, 0.45f}}, 7), kSnow)
         .Scaled({1, 1, 0.7f})
         .Turned({0, 0, 74})
         .At({0, kScalp + 0.15f, 0})
         .MirroredX();
-    m.Add(Sphere(0.12f, 5), kOrange).At({0, kScalp + 0.16f, 0});
+    m.Add(Sphere(0.12f, 5), kPink).At({0, kScalp + 0.16f, 0});
 }
 
 void DescribeCowboyHat(MeshBuilder& m) {
-    constexpr Color kFelt = Hex(0xF2D39A);
+    constexpr Color kFelt = Hex(0xE0A45C);
     const Mesh brim = Warped(Lathe({{0, -0.03f}, {0.48f, 0, Corner::Hard}, {0.25f, 0.02f}}, 10),
                              [](Vec3 p) { return p + kUp * (0.8f * p.x * p.x); });
     m.Add(brim, kFelt).At({0, kScalp + 0.02f, 0});

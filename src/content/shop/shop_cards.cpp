@@ -20,15 +20,16 @@ struct CardLayout {
     int columns;
     Placement touch;  ///< the part that previews the item
     Placement picture;
+    Placement portrait;  ///< in the picture
     Placement button;
 };
 
 CardLayout TileLayout() {
-    return {kTileColumns, Inset(0, 156, 0, 0), Inset(18, 164, 18, 18), At(kBottomCenter, {0, 90}, {288, kMinTouchSize})};
+    return {kTileColumns, Inset(0, 156, 0, 0), Inset(18, 164, 18, 18), Inset(34, 18, 0, 0), At(kBottomCenter, {0, 90}, {288, kMinTouchSize})};
 }
 
 CardLayout RowLayout() {
-    return {1, Inset(0, 0, 340, 0), {kBottomLeft, kTopLeft, kCenter, {198, 3}, {360, -42}},
+    return {1, Inset(0, 0, 340, 0), {kBottomLeft, kTopLeft, kCenter, {198, 3}, {360, -42}}, Fill({0, -10}),
             At(kMiddleRight, {-180, 2}, {300, 140})};
 }
 
@@ -78,7 +79,7 @@ Object& AddSelectedMark(Object& card, const Placement& placement) {
 }
 
 void AddIncome(Object& card, int income) {
-    Object& pill = AddPlate(card, "Income", At(kTopLeft, {84, -42}, {148, 60}), palette::kInk, 30).Owner();
+    Object& pill = AddPlate(card, "Income", At(kBottomLeft, {92, 194}, {148, 56}), palette::kInk, 28).Owner();
     AddIcon(pill, "Icon", "money", At(kMiddleLeft, {30, 0}, {60, 60}));
     AddLabel(pill, "Text", "+" + std::to_string(income), Inset(58, 0, 8, 0), 40, palette::kLime);
 }
@@ -89,7 +90,7 @@ BuyableItemUI& AddCardFace(Object& root, const CardLayout& layout, Color tint) {
     AddCard(root, "Card", Fill(), palette::kCream, kCardRadius);
     Object& picture = AddShadedPlate(root, "Picture", layout.picture, tint, 26).Owner();
     ui.itemBackgroundImage = AddIcon(picture, "Glow", "glow");
-    ui.itemImage = AddIcon(picture, "Portrait", {}, Fill({4, 4}));
+    ui.itemImage = AddIcon(picture, "Portrait", {}, layout.portrait);
     ui.premiumImage = AddIcon(picture, "Premium", {}, At(kTopRight, {-26, -26}, {72, 72}));
     ui.highlightButton = AddWidget(root, "Preview", layout.touch).Add<Button>();
     AddBuyButton(ui, root, layout.button);
@@ -102,7 +103,7 @@ void SetTerms(BuyableItem& item, const ShopOffer& offer) {
     item.price = static_cast<float>(offer.price);
     item.adCount = offer.videos;
     item.type = offer.videos == 0 ? Sale::Money : offer.videos == 1 ? Sale::Ad : Sale::MutipleAds;
-    if (offer.price == 0 && offer.videos == 0) item.state = BuyableItem::States::Default;
+    if (item.index == 0) item.state = BuyableItem::States::Default;
 }
 
 }  // namespace
@@ -116,14 +117,14 @@ BuyableItem& AddShopCard(Object& grid, const GameData& data, ShopItemTypes::Type
 
     auto& item = root.Add<BuyableItem>();
     item.index = index;
-    item.ui = AddCardFace(root, layout, Mix(tint, kWhite, 0.25f));
+    item.ui = AddCardFace(root, layout, tint);
     item.backgroundSprite = item.ui->itemBackgroundImage->sprite;
     if (index >= Count(offers) * 2 / 3) item.premiumSprite = SpriteNamed("star");
     SetTerms(item, offers[index]);
     if (isPotato) {
         AddIncome(root, root.Add<BuyablePotatoValues>().income = data.shop.potatoes[index].income);
     } else {
-        AddText(root, "Name", offers[index].name, Inset(396, 20, 346, 20), 56);
+        AddText(root, "Name", offers[index].name, Inset(420, 20, 366, 20), 56);
     }
     return item;
 }

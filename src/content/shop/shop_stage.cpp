@@ -8,6 +8,7 @@
 #include "platform/animation/spin.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_builder.h"
+#include "platform/render/particles.h"
 #include "platform/render/portraits.h"
 #include "platform/render/sky.h"
 
@@ -20,11 +21,29 @@ using Types = ShopItemTypes::Types;
 constexpr Vec3 kStagePosition{-1000, 0, 0};  ///< beyond the fog of any level
 constexpr float kPlatformRadius = 2.5f;
 constexpr float kPlatformTop = 0.5f;
-constexpr float kTallestItem = 3.1f;
+constexpr float kTallestItem = 3.4f;
 constexpr float kWallZ = 5.5f;
 constexpr Vec3 kTurnRate{0, -32, 0};  ///< degrees a second
 
+/// A disc whose triangles meet in the middle, so that it can be striped.
+Mesh Pie(float radius, int sides) { return Lathe({{radius, 0}, {0, 0}}, sides); }
+
+/// High on the wall, where only tall screens see it.
+void DescribeBunting(MeshBuilder& m) {
+    constexpr Color kFlags[] = {kRed, kCream, kYellow, kPink};
+    std::vector<Vec3> cord;
+    for (int i = -8; i <= 8; ++i) {
+        const float x = 0.85f * static_cast<float>(i);
+        cord.push_back({x, 5.7f + 0.035f * x * x, kWallZ - 0.1f});
+        m.Add(Extrusion({{-0.36f, 0}, {0.36f, 0}, {0, -0.8f}}, 0.03f), kFlags[(i + 8) % 4])
+            .Turned({0, 0, 4 * x})
+            .At(cord.back());
+    }
+    m.Add(Tube(cord, 0.035f, 4), kCream);
+}
+
 void DescribeRoom(MeshBuilder& m) {
+    DescribeBunting(m);
     m.Add(Tile({40, 40}), kCream).At({0, -0.01f, -5});
     for (int row = 0; row < 8; ++row) {
         const Vec3 first{-9 + 1.5f * static_cast<float>(row % 2), 0,
@@ -39,13 +58,13 @@ void DescribeRoom(MeshBuilder& m) {
 }
 
 void DescribeRays(MeshBuilder& m) {
-    m.Add(Disc(18, 24), Hex(0x62C9FA)).Striped(Hex(0x9BE0FF), 12).Turned({-90, 0, 0});
+    m.Add(Pie(18, 24), Hex(0x62C9FA)).Striped(Hex(0x9BE0FF), 12).Turned({-90, 0, 0});
 }
 
 void DescribePlatform(MeshBuilder& m) {
     m.Add(Cylinder(kPlatformRadius + 0.3f, 0.22f, 0.07f, 40), kGold).On(Vec3{0});
     m.Add(Cylinder(kPlatformRadius, kPlatformTop - 0.02f, 0.08f, 40), kRed).On(Vec3{0});
-    m.Add(Disc(kPlatformRadius - 0.2f, 40), kSnow)
+    m.Add(Pie(kPlatformRadius - 0.2f, 40), kSnow)
         .Striped(Mix(kGlass, kSnow, 0.5f), 10)
         .At({0, kPlatformTop, 0});
     m.Add(Sphere(0.085f, 8), kCream).At({0, 0.33f, kPlatformRadius}).Around(20);
@@ -84,8 +103,8 @@ void FitToPlatform(Object& model) {
 
 Sprite StandPotato(Object& turntable, const GameData& data, int skin) {
     Object& potato = AddPotatoLook(turntable, data, skin);
-    potato.SetLocalScale(2.3f);
-    potato.SetLocalPosition({0, 1.15f, 0});
+    potato.SetLocalScale(2.15f);
+    potato.SetLocalPosition({0, 1.05f, 0});
     potato.Add<Bob>(Vec3{0, 0.1f, 0});
     return PotatoSkinPortrait(data, skin);
 }
@@ -94,6 +113,10 @@ Sprite StandTool(Object& turntable, Types type, int skin) {
     Object& model = turntable.AddChild("Tool");
     AddToolLook(model, type == Types::Pos ? Types::Fryer : type, skin);
     FitToPlatform(model);
+    // Particles keep their size, and would swamp a model that is scaled down.
+    for (const Ref<ParticleSystem>& effect : model.GetAllInChildren<ParticleSystem>(Inactive::Include)) {
+        effect->SetEnabled(false);
+    }
     return PortraitOf(ShopItemTypes::NameOf(type) + std::to_string(skin), PartsOf(model),
                       {.viewAngles = {22, -24, 0}});
 }
