@@ -72,9 +72,16 @@ void AddOpenTab(Object& section, const SectionStyle& style) {
 }
 
 /// The item's name over the platform, shown with its preview.
-void AddCaption(Object& preview, std::string_view name) {
+Object& AddCaption(Object& preview, std::string_view name) {
     Object& canvas = MakeScreenCanvas(preview.AddChild("Caption"), kShopOrder + 1);
     AddRibbon(AddSafeArea(canvas), name, At(kTopCenter, {-88, -88}, {400, 100}));
+    return canvas;
+}
+
+void AddEarnings(Object& caption, int income) {
+    Object& pill = AddPlate(caption, "Earnings", Centered({470, 68}, {0, 226}), palette::kInk, 34).Owner();
+    AddIcon(pill, "Icon", "money", At(kMiddleLeft, {52, 0}, {72, 72}));
+    AddLabel(pill, "Text", "+" + std::to_string(income) + " per potato", Inset(92, 0, 24, 0), 44, palette::kLime);
 }
 
 void AddSection(const ShopFrame& frame, const SectionStyle& style, const GameData& data) {
@@ -93,7 +100,8 @@ void AddSection(const ShopFrame& frame, const SectionStyle& style, const GameDat
     const std::vector<ShopOffer>& offers = data.shop.Offers(style.type);
     for (int index = 0; index < Count(offers); ++index) {
         const ShopPreview preview = AddShopPreview(frame.stage, data, style.type, index);
-        AddCaption(preview.root, offers[index].name);
+        Object& caption = AddCaption(preview.root, offers[index].name);
+        if (style.type == Types::Potato) AddEarnings(caption, data.shop.potatoes[index].income);
         BuyableItem& item = AddShopCard(grid, data, style.type, index, style.color);
         item.itemSprite = preview.portrait;
         item.objectInPlatform = preview.root;
