@@ -1,5 +1,6 @@
 #include "content/shop/shop_catalog.h"
 
+#include "content/runner/till_models.h"
 #include "content/runner/tool_models.h"
 #include "meta/skin_door.h"
 #include "platform/core/data_file.h"
@@ -25,9 +26,9 @@ std::vector<ShopOffer> ReadOffers(const DataNode& section, int count) {
     return offers;
 }
 
-std::vector<ShopOffer> ReadTools(const DataNode& section) {
+std::vector<ShopOffer> ReadTools(const DataNode& section, int count = kToolSkinCount) {
     for (const DataNode& item : section.Items()) item.AllowOnly({"name", "price", "videos"});
-    return ReadOffers(section, kToolSkinCount);
+    return ReadOffers(section, count);
 }
 
 PotatoSkin ReadPotato(const DataNode& item) {
@@ -45,7 +46,7 @@ ShopCatalog ShopCatalog::Load() {
     file.AllowOnly({"potato", "peeler", "till", "fryer", "cutter"});
     ShopCatalog catalog;
     catalog.sections = {ReadOffers(file["potato"], kPotatoSkinCount), ReadTools(file["peeler"]),
-                        ReadTools(file["till"]), ReadTools(file["fryer"]), ReadTools(file["cutter"])};
+                        ReadTools(file["till"], kTillSkinCount), ReadTools(file["fryer"]), ReadTools(file["cutter"])};
     for (const DataNode& item : file["potato"].Items()) catalog.potatoes.push_back(ReadPotato(item));
     return catalog;
 }

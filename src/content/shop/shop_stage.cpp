@@ -2,6 +2,7 @@
 
 #include "content/art/model.h"
 #include "content/game_data.h"
+#include "content/runner/till_models.h"
 #include "content/runner/tool_models.h"
 #include "content/shop/potato_skins.h"
 #include "content/ui/flourishes.h"
@@ -111,7 +112,7 @@ Sprite StandPotato(Object& turntable, const GameData& data, int skin) {
 
 Sprite StandTool(Object& turntable, Types type, int skin) {
     Object& model = turntable.AddChild("Tool");
-    AddToolLook(model, type == Types::Pos ? Types::Fryer : type, skin);
+    type == Types::Pos ? AddTillLook(model, skin) : AddToolLook(model, type, skin);
     FitToPlatform(model);
     // Particles keep their size, and would swamp a model that is scaled down.
     for (const Ref<ParticleSystem>& effect : model.GetAllInChildren<ParticleSystem>(Inactive::Include)) {
