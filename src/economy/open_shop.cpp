@@ -3,6 +3,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "runner/level_buttons.h"
+#include "shell/button_holders.h"
 #include "shell/clickables.h"
 #include "shell/vibrations.h"
 
@@ -12,7 +13,7 @@ void OpenShop::Created() { openButton->onClick.Subscribe(*this, &OpenShop::Open)
 
 void OpenShop::Open() {
     shop->SetActive(true);
-    if (itemShop) screenButton = FindByTag("FullScreenButton");
+    if (itemShop) screenButton = FindByTag(kTapToStartTag);
     if (screenButton) screenButton->SetActive(false);
     HideClickable(idleButton, idleButtonActive);
     if (const auto buttons = Owner().Get<OpenCloseCheckForPotatoLevelUIs>()) buttons->CloseAllClickableUIs();

@@ -7,6 +7,7 @@
 namespace spud {
 
 inline constexpr std::string_view kSettingsButtonTag = "SettingsButton";
+inline constexpr std::string_view kTapToStartTag = "FullScreenButton";
 
 /// The component of the active object with its tag; absent when there is none.
 template <class Holder>

@@ -14,12 +14,12 @@ void IdleSceneOpener::Created() {
 }
 
 void IdleSceneOpener::Enabled() {
-    const bool unused = Prefs().GetInt(idleButtonClickedSaveKey, 0, 0, 1) == 0;
-    exclamationMark->SetActive(unused);
-    if (!unused) HidePointers();
+    exclamationMark->SetActive(true);
+    if (Prefs().GetInt(idleButtonClickedSaveKey, 0, 0, 1) != 0) HidePointers();
 }
 
 void IdleSceneOpener::HidePointers() {
+    exclamationMark->SetActive(false);
     Owner().Parent()->Child(0)->SetActive(false);
     Owner().Find("Hand")->SetActive(false);
 }

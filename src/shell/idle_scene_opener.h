@@ -21,7 +21,7 @@ public:
 private:
     void Created() override;
     void Enabled() override;
-    /// The glow behind the button and the hand beside it, which lead a new player to it.
+    /// The mark, the glow and the hand, which lead a new player to the button.
     void HidePointers();
 };
 

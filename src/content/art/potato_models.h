@@ -29,8 +29,8 @@ struct PotatoColors {
 
 inline constexpr PotatoColors kRedPotato{Hex(0xD9524F), Hex(0xFFEBD0), Hex(0x9E2F2C), Hex(0xFF9F45)};
 inline constexpr PotatoColors kSweetPotato{Hex(0xB9566E), Hex(0xFFB469), Hex(0x7E3145), Hex(0xF5761F)};
-inline constexpr PotatoColors kPurplePotato{Hex(0x7A4FB8), Hex(0xD5B5F7), Hex(0x4C2D80), Hex(0xB160E0)};
-inline constexpr PotatoColors kFrostPotato{Hex(0x4FA8E8), Hex(0xD8F4FF), Hex(0x2C62B8), Hex(0x55D6F0)};
+inline constexpr PotatoColors kPurplePotato{Hex(0x7B3FC4), Hex(0xD5B5F7), Hex(0x4C2D80), Hex(0xB160E0)};
+inline constexpr PotatoColors kFrostPotato{Hex(0xA5F7EA), Hex(0xD8F4FF), Hex(0x3FBFB0), Hex(0x55D6F0)};
 inline constexpr PotatoColors kGoldenPotato{Hex(0xFFC933), Hex(0xFFF4B8), Hex(0xD98A14), Hex(0xFFD83D)};
 
 // The bucket stands on y = 0 and is 0.8 high and 0.9 across; the fries reach 1.25.

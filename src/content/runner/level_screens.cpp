@@ -14,6 +14,7 @@
 #include "runner/run_manager.h"
 #include "services/check_internet.h"
 #include "services/runner_ads.h"
+#include "shell/button_holders.h"
 
 namespace spud {
 namespace {
@@ -22,6 +23,7 @@ using namespace palette;
 
 void AddTapToStart(Object& screen) {
     Object& button = AddWidget(screen, "FullscreenButton");
+    button.tag = kTapToStartTag;
     button.Add<Button>().actsOnPress = true;
     Object& prompt = AddWidget(AddSafeArea(button), "Prompt", At(kBottomCenter, {0, 150}, {700, 120}));
     AddLabel(prompt, "Text", "DRAG TO START", Fill(), 76).Owner().Add<Pulse>(0.04f, 1.2f);

@@ -22,7 +22,8 @@ namespace {
 
 using Types = ShopItemTypes::Types;
 
-constexpr int kShopOrder = canvas_order::kConsole + 5;
+/// Over the console too, which could otherwise change the level under the open shop.
+constexpr int kShopOrder = canvas_order::kConsole + 1;
 constexpr Color kSheetColor = Hex(0x54408A);
 constexpr Vec2 kTabSize{192, 190};
 constexpr float kTabPitch = 206;
@@ -35,8 +36,8 @@ struct SectionStyle {
     Color color;  ///< one that its items stand out against
 };
 constexpr SectionStyle kSections[] = {
-    {Types::Potato, "potato", palette::kMint}, {Types::Peeler, "peeler", palette::kPink},
-    {Types::Pos, "register", palette::kGlass},   {Types::Fryer, "fryer", palette::kYellow},
+    {Types::Potato, "potato", palette::kTeal}, {Types::Peeler, "peeler", palette::kPink},
+    {Types::Pos, "register", palette::kGlass}, {Types::Fryer, "fryer", palette::kYellow},
     {Types::Cutter, "knife", palette::kLime},
 };
 
@@ -54,7 +55,8 @@ Placement LowerHalf() { return {kBottomLeft, kMiddleRight}; }
 float TabX(const SectionStyle& style) { return (static_cast<float>(style.type) - 2) * kTabPitch; }
 
 Button& AddTab(Object& tabs, const SectionStyle& style) {
-    Object& tab = AddCard(tabs, ShopItemTypes::NameOf(style.type) + "Tab", At(kTopCenter, {TabX(style), kIdleTabY}, kTabSize),
+    Object& tab = AddCard(tabs, ShopItemTypes::NameOf(style.type) + "Tab",
+                          At(kTopCenter, {TabX(style), kIdleTabY}, kTabSize),
                           Mix(kSheetColor, palette::kLilac, 0.45f), 44);
     auto& button = tab.Add<Button>();
     button.face = AddIcon(tab, "Icon", style.icon, At(kTopCenter, {0, -72}, {112, 112})).Owner();
@@ -63,7 +65,6 @@ Button& AddTab(Object& tabs, const SectionStyle& style) {
 
 /// Part of the section, so that it shows while that is open: a bright copy of the tab, joined to the sheet.
 void AddOpenTab(Object& section, const SectionStyle& style) {
-    
     const Vec2 inner = kTabSize - 2 * kOutlineWidth;
     const Placement place = At(kTopCenter, {TabX(style), kOpenTabY}, inner);
     Object& tab = AddPlate(section, "OpenTab", place, style.color, 38).Owner();
@@ -81,7 +82,8 @@ Object& AddCaption(Object& preview, std::string_view name) {
 void AddEarnings(Object& caption, int income) {
     Object& pill = AddPlate(caption, "Earnings", Centered({470, 68}, {0, 226}), palette::kInk, 34).Owner();
     AddIcon(pill, "Icon", "money", At(kMiddleLeft, {52, 0}, {72, 72}));
-    AddLabel(pill, "Text", "+" + std::to_string(income) + " per potato", Inset(92, 0, 24, 0), 44, palette::kLime);
+    AddLabel(pill, "Text", "+" + std::to_string(income) + " per potato", Inset(92, 0, 24, 0), 44,
+             palette::kLime);
 }
 
 void AddSection(const ShopFrame& frame, const SectionStyle& style, const GameData& data) {

@@ -10,12 +10,12 @@ using namespace palette;
 constexpr float kScalp = 0.38f;  ///< metres from a potato's centre up to where a hat sits
 
 void DescribeBow(MeshBuilder& m) {
-    m.Add(Lathe({{0, 0}, {0.23f, 0.33f}, {0.17f, 0.43f}, {0, 0.45f}}, 7), kSnow)
+    m.Add(Lathe({{0, 0}, {0.23f, 0.33f}, {0.17f, 0.43f}, {0, 0.45f}}, 7), kPink)
         .Scaled({1, 1, 0.7f})
         .Turned({0, 0, 74})
         .At({0, kScalp + 0.15f, 0})
         .MirroredX();
-    m.Add(Sphere(0.12f, 5), kPink).At({0, kScalp + 0.16f, 0});
+    m.Add(Sphere(0.12f, 5), kSnow).At({0, kScalp + 0.16f, 0});
 }
 
 void DescribeCowboyHat(MeshBuilder& m) {
@@ -28,15 +28,16 @@ void DescribeCowboyHat(MeshBuilder& m) {
 }
 
 void DescribeWizardHat(MeshBuilder& m) {
+    constexpr Color kCloth = Hex(0xD64BC8);
     const Vec3 seat{0, kScalp, 0};
-    m.Add(Lathe({{0, 0}, {0.43f, 0, Corner::Hard}, {0.26f, 0.06f}}, 9), kBlue).At(seat);
+    m.Add(Lathe({{0, 0}, {0.43f, 0, Corner::Hard}, {0.26f, 0.06f}}, 9), kCloth).At(seat);
     m.Add(Lathe({{0.26f, 0.06f}, {0.22f, 0.17f}}, 9), kYellow).At(seat);
     const auto droop = [](Vec3 p) { return p + kRight * (0.9f * (p.y - 0.17f) * (p.y - 0.17f)); };
-    m.Add(Warped(Lathe({{0.22f, 0.17f}, {0.12f, 0.44f}, {0, 0.68f}}, 9), droop), kBlue).At(seat);
+    m.Add(Warped(Lathe({{0.22f, 0.17f}, {0.12f, 0.44f}, {0, 0.68f}}, 9), droop), kCloth).At(seat);
 }
 
 void DescribeHalo(MeshBuilder& m) {
-    m.Add(Torus(0.29f, 0.06f, 10, 4), kYellow).Turned({0, 0, -8}).At({0, kScalp + 0.27f, 0});
+    m.Add(Torus(0.29f, 0.06f, 10, 4), kAmber).Turned({0, 0, -8}).At({0, kScalp + 0.27f, 0});
 }
 
 void DescribeCrown(MeshBuilder& m) {

@@ -40,10 +40,10 @@ void AddPotatoSkins(Object& potato, const GameData& data) {
     loaderObject.tag = ItemShopManager::kLoaderTag;
     auto& loader = loaderObject.Add<ShopItemLoader>();
     Object& holder = *potato.Find("_Holder");
-    const Quat upright = glm::inverse(Euler(0, -90, 90) * holder.LocalRotation());
     for (const PotatoSkin& skin : data.shop.potatoes) {
         Object& hat = AddHat(holder, skin.hat);
-        hat.SetLocalRotation(upright);
+        hat.SetRotation(kNoRotation);
+        hat.SetLocalScale(holder.Child(0)->LocalScale());
         hat.SetActive(false);
         if (const auto renderer = hat.Get<MeshRenderer>()) renderer->castsShadow = false;
         loader.items.emplace_back(hat);

@@ -53,8 +53,8 @@ Object& AddRestaurantButton(Object& area) {
     Object& slot = AddWidget(area, "Restaurant", hud::RightSlot(1));
     // The opener hides its parent's first child for good, so that must be a mere eye-catcher.
     AddSunburst(slot, Centered({340, 340}), palette::kYellow);
-    const ButtonParts parts =
-        AddIconButton(slot, "RestaurantButton", Centered(Vec2{hud::kSideButtonSize}), palette::kAmber, "restaurant", "DINER");
+    const ButtonParts parts = AddIconButton(slot, "RestaurantButton", Centered(Vec2{hud::kSideButtonSize}),
+                                            palette::kAmber, "restaurant", "DINER");
     Object& hand = AddWidget(parts.root, "Hand", At(kMiddleLeft, {-76, -16}, {130, 130}));
     hand.Add<Bob>(Vec3{14, 0, 0}, 0.8f);
     AddIcon(hand, "Picture", "hand").Owner().SetLocalEulerAngles({0, 0, -90});
@@ -89,7 +89,8 @@ IdleCanvasComponents& AddRestaurantHolder(Object& root) {
 OpenShop& AddShopHolder(Object& root) {
     auto& holder = AddHolder<ShopCanvasComponents>(root, "ShopCanvas");
     Object& area = AddSafeArea(holder.Owner());
-    const ButtonParts parts = AddIconButton(area, "ShopButton", hud::RightSlot(0), palette::kPurple, "shop", "SHOP");
+    const ButtonParts parts =
+        AddIconButton(area, "ShopButton", hud::RightSlot(0), palette::kTeal, "shop", "SHOP");
     parts.root.SetActive(false);
     holder.shopButton = parts.root;
 

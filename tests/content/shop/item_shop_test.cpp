@@ -11,6 +11,7 @@
 #include "platform/storage/store.h"
 #include "platform/ui/button.h"
 #include "runner/potato.h"
+#include "runner/potato_line.h"
 #include "runner/run_manager.h"
 #include "shell/scene_names.h"
 #include "support/game_test.h"
@@ -45,14 +46,17 @@ protected:
 
     static bool CanPress(const std::string& item) { return Get(item + "/BuyButton").Get<Button>()->IsUsable(); }
     static bool IsInUse(const std::string& item) { return Get(item + "/Selected").IsActive(); }
-    static bool IsSelectable(const std::string& item) { return Get(item + "/BuyButton/Faces/Select").IsActive(); }
+    static bool IsSelectable(const std::string& item) {
+        return Get(item + "/BuyButton/Faces/Select").IsActive();
+    }
 
     static void ExpectPotatoesWear(int skin) {
         const PotatoSkin expected = ShopCatalog::Load().potatoes.at(skin);
         ASSERT_FALSE(FindAllByType<PotatoX>().empty());
         for (const Ref<PotatoX>& potato : FindAllByType<PotatoX>()) {
             ASSERT_EQ(potato->MoneyIncomePerPotato, expected.income);
-            ASSERT_EQ(potato->Owner().Find("_Holder")->GetInChildren<MeshRenderer>()->material, expected.colors.Raw());
+            ASSERT_EQ(potato->Owner().Find("_Holder")->GetInChildren<MeshRenderer>()->material,
+                      expected.colors.Raw());
             const Object& hat = *potato->Owner().GetInChildren<ShopItemLoader>()->items.at(skin);
             ASSERT_TRUE(hat.IsActive());
             ASSERT_THAT(hat.Up(), IsNear(kUp, 0.01f));
@@ -88,6 +92,21 @@ TEST_F(ItemShopTest, APurchaseIsChargedOnceAndWornAtOnceAndFromThenOn) {
     TapAndWait("ShopButton");
     EXPECT_TRUE(IsSelectable("Ruby"));
     EXPECT_EQ(MoneyManager::Instance()->money, 750);
+}
+
+TEST_F(ItemShopTest, AHatStaysOnThroughCookingAndGoesIntoTheCup) {
+    Prefs().SetInt("Potato_SelectedItem", 1);
+    Boot();
+    Press({540, 600});
+    GManager& run = *GManager::Instance();
+    ASSERT_TRUE(RunUntil([&] { return run.IsFinishLineReached; }, 60));
+    const Ref<Object> front = run.mainPlatformManager->platformList.back();
+    const Ref<Object> hat = front->GetInChildren<ShopItemLoader>()->items.at(1);
+    EXPECT_TRUE(hat->IsActive());
+    EXPECT_THAT(hat->Up(), IsNear(kUp, 0.01f));
+
+    ASSERT_TRUE(RunUntil([&] { return !hat->IsActive(); }, 10));
+    EXPECT_EQ(run.FinishPotatosPrices.at(0), ShopCatalog::Load().potatoes.at(1).income);
 }
 
 TEST_F(ItemShopTest, ThePriceIsTestedAtThePress) {
@@ -157,7 +176,8 @@ TEST_F(ItemShopTest, APreviewIsRememberedAndChangesNothingElse) {
 }
 
 TEST_F(ItemShopTest, DamagedIndexesFallBackToTheFirstItem) {
-    for (const char* key : {"ActiveMenu", "ActivePotatoItem", "SelectedPotatoItem", "Potato_SelectedItem", "Potato_1_Item"}) {
+    for (const char* key :
+         {"ActiveMenu", "ActivePotatoItem", "SelectedPotatoItem", "Potato_SelectedItem", "Potato_1_Item"}) {
         Prefs().SetInt(key, 99);
     }
     Prefs().SetInt("Peeler_SelectedItem", -1);
@@ -173,6 +193,7 @@ TEST_F(ItemShopTest, TheShopTakesTheWholeScreenAndGivesItBack) {
     TapAndWait("ShopButton");
     EXPECT_GT(glm::distance(Camera::Main()->Owner().Position(), trackView), 500);
     EXPECT_THROW(Tap("ConsoleButton"), PlayError);
+    EXPECT_FALSE(Get("UIM/FullscreenButton").IsActive());
     Press({540, 1400});
     Release();
     EXPECT_FALSE(GManager::Instance()->isGameStarted);
