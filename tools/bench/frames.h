@@ -18,14 +18,17 @@ inline benchmark::Counter PerFrame(uint64_t total) {
     return {static_cast<double>(total), benchmark::Counter::kAvgIterations};
 }
 
+/// Runs a frame, and answers with the number of allocations in it.
+inline uint64_t CountedFrame(Engine& engine) {
+    const uint64_t before = AllocationCount();
+    engine.Frame(kFrameSeconds);
+    return AllocationCount() - before;
+}
+
 /// Runs one frame for each iteration, and reports the counter `allocations`.
 inline void MeasureFrames(benchmark::State& state, Engine& engine) {
     uint64_t allocations = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const uint64_t before = AllocationCount();
-        engine.Frame(kFrameSeconds);
-        allocations += AllocationCount() - before;
-    }
+    for ([[maybe_unused]] auto iteration : state) allocations += CountedFrame(engine);
     state.counters["allocations"] = PerFrame(allocations);
 }
 

@@ -20,12 +20,14 @@ constexpr float kSight = 48;         // metres beyond the front potato
 constexpr float kPickReach = 0.95f;  // metres between centres
 constexpr float kClearance = track::kPotatoRadius + 0.3f;
 constexpr float kSoftEdge = 0.5f;  // metres over which a touch fades, so that near misses rank too
+constexpr float kGlance = 0.12f;   // seconds between two looks at a hazard
 constexpr float kPatience = 7;     // seconds ahead at which a thing counts half
 
 // What things are worth, in potatoes.
-constexpr float kHazardWorth = -7;
-constexpr float kGateWorth = 3;
-constexpr float kDoorWorth = -3;
+constexpr float kHazardWorth = -3.5f;
+constexpr float kMainHazardWorth = -12;  // the main potato in a bin loses the level
+constexpr float kGateWorth = 5;
+constexpr float kDoorWorth = -6;
 constexpr float kRampWorth = 14;
 constexpr float kSwerveCost = 0.02f;  // for each metre
 
@@ -35,12 +37,22 @@ float StillToGo(float lag, float time) {
     return (1 + turns) * std::exp(-turns);
 }
 
-/// Calls `visit(place)` for a few places spread from the first to the last.
+/// Calls `visit(place)` for a few places spread from the main potato's to `last`.
 template <class Visit>
-void ForSomePlaces(int first, int last, Visit visit) {
-    constexpr int kSamples = 4;
-    const int gaps = std::min(kSamples - 1, last - first);
-    for (int i = 0; i <= gaps; ++i) visit(gaps == 0 ? last : first + (last - first) * i / gaps);
+void ForSomePlaces(int last, Visit visit) {
+    const int gaps = std::min(3, last - 1);
+    visit(1);
+    for (int i = 1; i <= gaps; ++i) visit(1 + (last - 1) * i / gaps);
+}
+
+/// All the x that the hazard covers at some time between these, in seconds from now. Inside out for none.
+TrackSpan CoveredBetween(const Hazard& hazard, float from, float to) {
+    TrackSpan covered{kInfinity, -kInfinity};
+    for (float time = from; time < to; time += kGlance) {
+        const std::optional<TrackSpan> danger = hazard.DangerAt(Time().Now() + time);
+        if (danger) covered = {std::min(covered.min, danger->min), std::max(covered.max, danger->max)};
+    }
+    return covered;
 }
 
 }  // namespace
@@ -103,8 +115,7 @@ void LanePlanner::WeighPotatoes() {
         const int front = LengthAt(potato.y);
         const bool aheadOfFront = potato.y > runners.back().z;
         if (aheadOfFront) Add(front, TimeTo(front, potato.y), x, kPickReach, 0.6f);
-        const int abreast = static_cast<int>((potato.y - runners.front().z) / PlatformManager::kSpacing);
-        const int middle = std::min(front, abreast) / 2;
+        const int middle = LastPlaceBefore(potato.y) / 2;
         Add(middle, TimeTo(middle, potato.y), x, kPickReach, aheadOfFront ? 0.4f : 0.7f);
     }
 }
@@ -114,22 +125,22 @@ void LanePlanner::WeighHazard(const Hazard& hazard) {
     if (z.max < runners.front().z || z.min > runners.back().z + kSight) return;
     if (!IsOnTheWay(hazard.FloorHeight(), z.min)) return;
 
-    // A few potatoes stand for the whole line, so each must clear all that the hazard covers until the next.
-    constexpr float kGlance = 0.12f;  // seconds
-    const int front = LengthAt(z.min);
-    const int last = std::min(front, static_cast<int>((z.max - runners.front().z) / PlatformManager::kSpacing));
-    const float stay = (z.max - z.min + 2 * track::kPotatoRadius) / speed;
+    const int last = LastPlaceBefore(z.max);
+    // A few potatoes stand for the whole line, so each must clear what the hazard covers for its neighbours
+    // too.
     const float slack = static_cast<float>(last) * PlatformManager::kSpacing / speed / 6 + kGlance;
-    ForSomePlaces(1, std::max(last, 1), [&](int place) {
+    ForSomePlaces(last, [&](int place) {
         const float arrival = TimeTo(place, z.min - track::kPotatoRadius);
-        TrackSpan covered{kInfinity, -kInfinity};
-        for (float time = std::max(arrival - slack, 0.0f); time < arrival + stay + slack; time += kGlance) {
-            const std::optional<TrackSpan> danger = hazard.DangerAt(Time().Now() + time);
-            if (danger) covered = {std::min(covered.min, danger->min), std::max(covered.max, danger->max)};
-        }
+        const float departure = TimeTo(place, z.max + track::kPotatoRadius) + kGlance;
+        const TrackSpan covered = CoveredBetween(hazard, std::max(arrival - slack, 0.0f), departure + slack);
         if (covered.min > covered.max) return;
-        Add(place, arrival, covered, kClearance, kHazardWorth / 2);
-        Add(place, arrival + stay, covered, kClearance, kHazardWorth / 2);
+        // The main potato is quick enough to cross the hazard between its arrival and its departure.
+        const int steps = place == 1 ? 4 : 1;
+        for (int step = 0; step <= steps; ++step) {
+            const float time =
+                glm::mix(arrival, departure, static_cast<float>(step) / static_cast<float>(steps));
+            Add(place, time, covered, kClearance, place == 1 ? kMainHazardWorth : kHazardWorth);
+        }
     });
 }
 
@@ -137,10 +148,7 @@ void LanePlanner::WeighZone(const TrackZone& zone, float margin, float worth) {
     if (zone.z.max < runners.front().z || zone.z.min > runners.back().z + kSight) return;
     if (!IsOnTheWay(zone.height, zone.z.min)) return;
     const float z = (zone.z.min + zone.z.max) / 2;
-    const int last =
-        std::min(LengthAt(z), static_cast<int>((z - runners.front().z) / PlatformManager::kSpacing));
-    ForSomePlaces(1, std::max(last, 1),
-                  [&](int place) { Add(place, TimeTo(place, z), zone.x, margin, worth); });
+    ForSomePlaces(LastPlaceBefore(z), [&](int place) { Add(place, TimeTo(place, z), zone.x, margin, worth); });
 }
 
 /// The front potato opens a ramp, and the rules line the others up behind it.
@@ -165,6 +173,11 @@ int LanePlanner::LengthAt(float z) const {
     const auto before = std::count_if(loose.begin(), loose.end(),
                                       [&](Vec2 potato) { return potato.y > runners.back().z && potato.y < z; });
     return Count(runners) - 1 + static_cast<int>(before) * 3 / 4;
+}
+
+/// The furthest place in the line that has yet to pass there.
+int LanePlanner::LastPlaceBefore(float z) const {
+    return std::min(LengthAt(z), static_cast<int>((z - runners.front().z) / PlatformManager::kSpacing));
 }
 
 float LanePlanner::TimeTo(int place, float z) const {

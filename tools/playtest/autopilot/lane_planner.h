@@ -47,6 +47,7 @@ private:
     void WeighRamp(const TrackDeck& deck);
     bool IsOnTheWay(float height, float z) const;
     int LengthAt(float z) const;
+    int LastPlaceBefore(float z) const;
     float TimeTo(int place, float z) const;
     void Add(int place, float time, TrackSpan x, float margin, float worth);
     float Score(float first, float second, size_t turn) const;
