@@ -70,6 +70,7 @@ private:
     void KnockBack();
     bool OpenRamp(Object& ramp);
     void JumpUp(Object& ramp, Vec3 landing);
+    void BeginFlight(Vec3 landing);
     void EndFlight();
 
     void ShowCooking();
@@ -82,7 +83,7 @@ private:
     void PayRestOfLine();
 
     Tween dip;
-    float heightBeforeDip = 0;
+    float restingHeight = 0;  ///< where a dip ends
 };
 
 }  // namespace spud

@@ -17,12 +17,12 @@ constexpr int kKnockbackTweenId = 5;
 
 void PotatoX::GoDownAndUp() {
     PlaySound(SoundManager::SoundType::Kizartma, false);
-    // A dip that begins during another must come back to the floor, not to where the first had got to.
-    if (!dip.IsPlaying()) heightBeforeDip = Owner().Position().y;
+    // A dip that begins during another, or in flight, must come back to the floor and not to where it began.
+    if (!dip.IsPlaying() && !isFlying) restingHeight = Owner().Position().y;
     dip.Kill();
     dip = Tween::Timeline(Owner())
-              .Append(Tween::MoveY(Owner(), heightBeforeDip - kDipDepth, 0.3f).SetEase(Ease::Linear))
-              .Append(Tween::MoveY(Owner(), heightBeforeDip, 0.4f).SetEase(Ease::Linear));
+              .Append(Tween::MoveY(Owner(), restingHeight - kDipDepth, 0.3f).SetEase(Ease::Linear))
+              .Append(Tween::MoveY(Owner(), restingHeight, 0.4f).SetEase(Ease::Linear));
 }
 
 void PotatoX::KnockBack() {
@@ -46,7 +46,7 @@ void PotatoX::ZipZip(Object& zipzip) {
         if (OpenRamp(zipzip)) JumpUp(zipzip, landing);
         return;
     }
-    isFlying = true;
+    BeginFlight(landing);
     Tween::MoveY(Owner(), landing.y, kRampTime).SetEase(Ease::Linear).OnComplete([this] { EndFlight(); });
     Tween::MoveZ(Owner(), landing.z, kRampTime).SetEase(Ease::Linear);
 }
@@ -59,13 +59,16 @@ bool PotatoX::OpenRamp(Object& ramp) {
     state.isActiveDoubleCheck = !CheckIfItIsLastPotato();
     if (state.isActiveDoubleCheck) return false;
     state.Open();
-    Tween::MoveX(*GManager::Instance()->Player, Owner().Position().x, 0.1f);
+    Object& player = *GManager::Instance()->Player;
+    Tween::MoveX(player, Owner().Position().x, 0.1f);
+    // Coming from the side he may have reached the ramp first. He must enter it anew, or be left behind.
+    for (const bool enabled : {false, true}) player.Get<Collider>()->SetEnabled(enabled);
     return true;
 }
 
 void PotatoX::JumpUp(Object& ramp, Vec3 landing) {
     ramp.Get<spud::ZipZip>()->Flash();
-    isFlying = true;
+    BeginFlight(landing);
     GManager::Instance()->si->spX = 0;
     Tween::Jump(Owner(), landing, kRampJumpPower, 1, kRampTime).SetEase(Ease::Linear).OnComplete([this] {
         EndFlight();
@@ -73,6 +76,11 @@ void PotatoX::JumpUp(Object& ramp, Vec3 landing) {
     Vibrations::Medium(false);
     PlaySound(SoundManager::SoundType::Zipzip, true);
     if (isItMainPotato) ramp.Parent()->Get<PlatformKat>()->EnableShadowOnGround(true);
+}
+
+void PotatoX::BeginFlight(Vec3 landing) {
+    isFlying = true;
+    restingHeight = landing.y;
 }
 
 void PotatoX::EndFlight() {

@@ -2,6 +2,7 @@
 
 #include "content/runner/track_measures.h"
 #include "platform/core/game_clock.h"
+#include "platform/core/random.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene_manager.h"
@@ -14,6 +15,7 @@
 #include "runner/track_objects.h"
 #include "runner/track_tags.h"
 #include "shell/lists.h"
+#include "shell/scene_names.h"
 #include "support/game_test.h"
 
 namespace spud {
@@ -237,6 +239,15 @@ TEST_F(PotatoLineTest, ALineThatOnlyClipsTheSpringboardStillJumpsAsAWhole) {
     ExpectSteering();
 }
 
+TEST_F(PotatoLineTest, APlayerWhoSwervesOntoTheSpringboardAheadOfHisPotatoJumpsToo) {
+    Play(1, "{ z = 40, deck = 60, x = 3 }");
+    RunTo(38.4f);
+    SteerTo(3);
+    RunTo(60);
+    ExpectWholeLine(1, kOnDeck);
+    ExpectSteering();
+}
+
 TEST_F(PotatoLineTest, ARampThatAnotherPotatoTouchesFirstStaysOffAndTheLineRunsBeneath) {
     Play(10,
          "{ z = 40, deck = 60, x = 3 }, { z = 80, x = 3, potatoes = 'line', count = 2 },"
@@ -273,6 +284,35 @@ TEST_F(PotatoLineTest, AKnockbackBeforeAnOpenRampGivesTheSteeringBack) {
     ExpectSteering();
     RunTo(75);
     EXPECT_NEAR(Head().y, kOnDeck, 0.01f);
+}
+
+TEST_F(PotatoLineTest, WildSteeringNeverStrandsAPotatoInTheAirOrTheLineWithoutSteering) {
+    Open(12,
+         "{ z = 30, piece = 'saw', travel = 3 }, { z = 42, x = 2, piece = 'wall' }, { z = 50, deck = 60, width "
+         "= 6 },"
+         "{ z = 66, potatoes = 'grid', count = 3, columns = 4, up = true }, { z = 82, piece = 'fryer', up = "
+         "true },"
+         "{ z = 92, piece = 'swing', up = true }, { z = 106, piece = 'saw', travel = 3, up = true },"
+         "{ z = 70, potatoes = 'grid', count = 3, columns = 4 }, { z = 90, piece = 'roller', travel = 3 },"
+         "{ z = 126, piece = 'fryer' }, { z = 133, piece = 'hammer', x = 2 }");
+    for (uint64_t seed = 0; seed < 40; ++seed) {
+        SCOPED_TRACE(seed);
+        Random random(seed);
+        Enter(kFirstLevelBuildIndex);
+        finger->Press({540, 500});
+        for (int move = 0; move < 200 && Head().z < 145; ++move) {
+            SteerTo(random.Float(-4, 4));
+            RunFor(random.Float(0.1f, 0.8f));
+        }
+        finger->Release();
+        ASSERT_GE(Head().z, 145);
+        EXPECT_GT(Run().si->spX, 0);
+        ExpectWholeLine(Potatoes());
+        for (const Ref<Object>& potato : Loose()) {
+            const Vec3 at = potato->Position();
+            EXPECT_NEAR(at.y, at.y > 3 && at.z > 56 && at.z < 110.5f ? kOnDeck : kOnGround, 0.01f) << at.z;
+        }
+    }
 }
 
 TEST_F(PotatoLineTest, BonusLevelsComeInTurnAndABadIndexStartsAgain) {

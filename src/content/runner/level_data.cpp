@@ -14,7 +14,8 @@ namespace {
 constexpr float kClearStart = 8;  // metres kept free after the start
 constexpr float kClearEnd = 5;    // and before the finish line
 constexpr float kShortestDeck = 30;
-constexpr float kSlack = 0.01f;  // lets a thing stand exactly on a limit
+constexpr float kDipLength = 10;  // from a fryer's centre until every potato is up again
+constexpr float kSlack = 0.01f;   // lets a thing stand exactly on a limit
 
 enum class Pattern { Line, Row, Slant, Wave, Grid };
 
@@ -138,9 +139,15 @@ private:
             thing.Fail(fmt::format("has a piece {} wide that reaches off the track", WidthOf(piece)));
         }
         CheckFloor(thing, piece.position);
-        if (!level.deck || piece.position.y > 0) return;
+        if (!level.deck) return;
         const float z = piece.position.z;
         const DeckSpec& deck = *level.deck;
+        // A potato that is still down in the oil would pass beneath the trigger.
+        const float toNextRamp = (piece.position.y > 0 ? deck.end : deck.ramp.z) - z;
+        if (piece.kind == PieceKind::Fryer && toNextRamp > 0 && toNextRamp < kDipLength) {
+            thing.Fail("has a fryer too close before the springboard or the deck's end");
+        }
+        if (piece.position.y > 0) return;
         if (std::abs(z - deck.ramp.z) < DeckSpec::kRunUp)
             thing.Fail("has a piece too close to the springboard");
         if (z > deck.end && z < deck.end + DeckSpec::kSlideLength) thing.Fail("has a piece under the way down");

@@ -4,6 +4,7 @@
 #include "content/runner/deck.h"
 #include "content/runner/finish_area.h"
 #include "content/runner/level_screens.h"
+#include "content/runner/line_effects.h"
 #include "content/runner/potato_template.h"
 #include "content/runner/running_chef.h"
 #include "content/runner/track_floor.h"
@@ -60,7 +61,7 @@ Object& AddPlayer(Object& parent, const RunnerTuning& tuning, int startingPotato
     player.Add<SphereCollider>(track::kPotatoRadius).AsTrigger();
     player.AddChild("Bumper").Add<SphereCollider>(0.7f *
                                                   track::kPotatoRadius);  // for the finish to stop him by
-    player.Add<MainPlatformManager>();
+    AddLineEffects(parent, player.Add<MainPlatformManager>());
     player.Add<Player>().firstPotatoCount = startingPotatoes;
     AddSteering(player, tuning);
     AddRunningChef(player);

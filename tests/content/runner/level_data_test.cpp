@@ -46,6 +46,7 @@ TEST_F(LevelDataTest, WhatCannotWorkIsRefusedWithItsLine) {
         {"z = 45, potatoes = 'line', count = 3, x = 4", "beside the springboard"},
         {"z = 80, potatoes = 'line', count = 6, up = true", "not on the deck"},
         {"z = 20, piece = 'saw', x = 2, travel = 3", "off the track"},
+        {"z = 85, piece = 'fryer', up = true", "fryer too close"},
         {"z = 70, piece = 'hammer'", "too tall"},
         {"z = 95, piece = 'wall'", "under the way down"},
         {"z = 160, deck = 30", "too close to the finish"},
