@@ -45,7 +45,6 @@ public:
 private:
     void Created() override;
     void Show(float balance);
-    PendingCredits::Credit CreditOf(float unitValue, bool isDailyTaskMoney);
     void LaunchSlow(int count, Vec3 screenPoint, FlightPath path, bool isDailyTaskMoney);
     void LaunchFast(int count, Vec3 screenPoint, float delay, int moneyValue);
     Sequence DropBills(float moneyAmount, float time, Ref<Object> tra);

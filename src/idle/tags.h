@@ -73,5 +73,7 @@ struct Tags {
 
 /// The layer of the zones that light up while the player stands in them.
 inline constexpr int kHighlightLayer = 7;
+/// The opacity of their "Background" once the player has left.
+inline constexpr float kRestingZoneAlpha = 200.0f / 255;
 
 }  // namespace spud

@@ -17,7 +17,6 @@ public:
     Vec3 offsetMin{-1, 3, -1};
     Vec3 offsetMax{1, 3.5f, 1};
     bool isDroppedMoney = false;  ///< it belongs to no pile, and goes back to the wallet
-    bool isMoveable = false;      ///< it is homing in on the player
 
     /// Collects it.
     void Jump();
@@ -25,15 +24,20 @@ public:
 private:
     void Created() override;
     Sequence FlyToPlayer(PendingCredits::Ticket ticket);
+    void Rise();
     void HomeIn();
 
     Ref<Collider> col;
     Ref<Moneys> moneys;
+    Vec3 fullScale{1};
 };
 
 /// A pile: a fixed set of bills, each shown in its slot while it lies there. A full pile takes no more.
 class Moneys : public Component {
 public:
+    /// No more than this come back after a restart.
+    static constexpr int kMostRestored = 17;
+
     std::vector<Ref<Money>> moneysInScene;  ///< in the order of their slots, hidden
     int startingMoneyCount = 0;             ///< this many lie there whenever the scene opens
     std::string savekey;                    ///< without one the pile restores nothing

@@ -46,6 +46,8 @@ public:
     /// Shortens the time to fill a ring by this many per cent.
     void FillingTimeUpgrade(float valuePerCent);
 
+    /// Lets go of this zone, but not of another that has been entered since.
+    void Forget(const Collider& zone);
     /// Remembers a zone that has a FillingImageAction, with its ring and its time.
     void TakeRing(Collider& zone);
     void EmptyRing();

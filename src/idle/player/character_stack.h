@@ -92,7 +92,7 @@ private:
     int TopmostIndex(Matches matches) const;
     Ref<Object> RemoveAt(int index);
     float HeightOfPlace(int index) const;
-    void Landed(const Object& item);
+    void Landed(const Object* item);
     void ShowHand(bool shown);
     void LiftStackPoints(float lift);
 

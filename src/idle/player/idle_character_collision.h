@@ -5,7 +5,6 @@
 
 namespace spud {
 
-class BuyNewThing;
 class JoystickControl;
 
 /// The player in the zones: it adds the rows of PlayerZones, and works only while the stick is released.
@@ -16,15 +15,14 @@ public:
     Ref<Object> gardenCamera;
     Ref<Object> factoryCamera;
     Ref<Object> halfWall;
-    Ref<Object> fullWall;  ///< has an Animator with the trigger "Close"
+    Ref<Object> fullWall;  ///< its Animator sinks it for a second on "Close", and then stands it up again
 
-    Ref<BuyNewThing> areaTouched;
     bool onPackagingPosition = false;  ///< placed at the packaging spot during this stay
 
     /// Forgets the zone, and allows the next transfer at once.
     void NullValues();
     /// The pad under the player has been paid in full.
-    void OpenedNewArea();
+    void OpenedNewArea() { colliderTouched = nullptr; }
     void InstantiateMoney();
     /// Picks up a loose bill for good.
     void SetMoney(Collider& other);

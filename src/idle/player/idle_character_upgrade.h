@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/scene/component.h"
 
 namespace spud {
@@ -7,9 +9,16 @@ namespace spud {
 /// On the player: the three stored upgrade levels, and what each adds.
 class IdleCharacterUpgrade : public Component {
 public:
+    static constexpr std::string_view kSpeed = "SpeedUpgrade";
+    static constexpr std::string_view kStackCount = "StackCountUpgrade";
+    static constexpr std::string_view kMoneyIncome = "MoneyIncomeUpgrade";
+
     float speedUpgrade = 0;      ///< metres a second for each level
     int stackUpgrade = 0;        ///< items for each level
     int moneyIncomeUpgrade = 0;  ///< worth of a bill for each level
+
+    /// The stored level of one of the three above.
+    static int Level(std::string_view word);
 
     // Each applies all the stored levels when `inStart`, and else one more.
     void CheckCharacterSpeed(bool inStart);

@@ -22,8 +22,7 @@ public:
     static void RemoveFrom(Object& item);
 
 private:
-    /// Late, so that the bottom item is not a frame behind the hands.
-    void LateUpdate() override;
+    void Update() override;
 
     Vec3 velocity{0};
 };

@@ -19,6 +19,7 @@ struct ZoneRule {
     Step enter = nullptr;
     Step stay = nullptr;  ///< every frame, while it is the remembered zone
     Step exit = nullptr;
+    Step pass = nullptr;  ///< in place of `stay` while the player holds the stick
 };
 
 /// The zones that the player and the workers work alike.
@@ -36,6 +37,9 @@ void RunZoneStep(std::span<const ZoneRule<Character>> rules,
         return;
     }
 }
+
+/// Lets the marker of a zone grow under the player, or settle back.
+void SwellMarker(Object& marker, bool swollen);
 
 // A zone finds what it belongs to by its place in the tree.
 

@@ -1,0 +1,109 @@
+// The zones that only the player works.
+
+#include "economy/gem_manager.h"
+#include "idle/building/buy_new_thing.h"
+#include "idle/building/money.h"
+#include "idle/player/character_animation.h"
+#include "idle/player/character_stack.h"
+#include "idle/player/filling_image_action.h"
+#include "idle/player/idle_character_collision.h"
+#include "idle/player/zone_rule.h"
+#include "idle/production/machine_base.h"
+#include "idle/production/pool.h"
+#include "idle/tags.h"
+#include "platform/tween/tween.h"
+#include "shell/extension_methods.h"
+#include "shell/game_components.h"
+#include "shell/vibrations.h"
+
+namespace spud {
+namespace {
+
+using Walker = IdleCharacterCollision;
+
+// Buy pads
+
+void EnterPad(Walker& player, Collider& zone) {
+    player.colliderTouched = zone;
+    OnParentOf<BuyNewThing>(zone)->CheckUIColor();
+    SwellMarker(zone.Owner(), true);
+}
+
+void PayIntoPad(Walker&, Collider& zone) { OnParentOf<BuyNewThing>(zone)->OpeningProcess(); }
+
+void StopPaying(Walker&, Collider& zone) { OnParentOf<BuyNewThing>(zone)->PlayerExitTrigger(); }
+
+void LeavePad(Walker& player, Collider& zone) {
+    Vibrations::Light(false);
+    player.Forget(zone);
+    StopPaying(player, zone);
+    SwellMarker(zone.Owner(), false);
+}
+
+void LeaveBarbequeUpgrade(Walker&, Collider& zone) {
+    if (Registry().barbequeUpgrade) Registry().barbequeUpgrade->SetActive(false);
+    SwellMarker(*zone.Owner().Parent(), false);
+}
+
+// Pickups
+
+void TouchBill(Walker&, Collider& bill) { bill.Owner().Get<Money>()->Jump(); }
+
+void TouchGem(Walker& player, Collider& gem) {
+    gem.Owner().Get<PoolObject>()->SendBackToPool();
+    GemManager::Instance()->CreateCurrency(1, true, player.Owner().Position(), false, false, 0);
+}
+
+// The view
+
+template <Ref<Object> Walker::*chosen>
+void SwitchCamera(Walker& player, Collider&) {
+    for (const auto camera : {&Walker::storeCamera, &Walker::gardenCamera, &Walker::factoryCamera}) {
+        (player.*camera)->SetActive(camera == chosen);
+    }
+}
+
+void RaiseWall(Walker& player, Collider&) { player.RaiseWall(); }
+
+void LowerWall(Walker& player, Collider&) { player.LowerWall(); }
+
+// The packaging ring
+
+void StepUpToPack(Walker& player, Collider& zone) {
+    constexpr float kStepTime = 0.25f;
+    const FillingImageAction& ring = *zone.Owner().Get<FillingImageAction>();
+    if (player.onPackagingPosition || !ring.activeForPlayer) return;
+    if (!OnGrandparentOf<MachineBase>(zone)->ThereAreUnProcessedItems()) return;
+
+    player.onPackagingPosition = true;
+    player.animation->PackagingOn();
+    player.stack->CloseAllHandStacks();
+    Object& body = player.Owner();
+    const Vec3 spot = ring.playerPosition->Position();
+    Tween::Move(body, {spot.x, body.Position().y, spot.z}, kStepTime);
+    const Quat facing = LookRotation(Flattened(ring.playerLookPosition->Position() - spot));
+    Tween::Rotate(body, EulerAnglesOf(facing), kStepTime);
+}
+
+void StepBackFromPacking(Walker& player, Collider&) { player.onPackagingPosition = false; }
+
+constexpr ZoneRule<Walker> kPlayerZones[] = {
+    {.tag = Tags::NewArea, .enter = EnterPad, .stay = PayIntoPad, .exit = LeavePad, .pass = StopPaying},
+    {.tag = Tags::BarbequeUpgrade, .exit = LeaveBarbequeUpgrade},
+    {.tag = Tags::Packaging, .stay = StepUpToPack, .exit = StepBackFromPacking},
+    {.tag = Tags::Money, .enter = TouchBill},
+    {.tag = Tags::Diamond, .enter = TouchGem},
+    {.tag = Tags::TriggerStoreCamera, .enter = SwitchCamera<&Walker::storeCamera>},
+    {.tag = Tags::TriggerGardenCamera, .enter = SwitchCamera<&Walker::gardenCamera>},
+    {.tag = Tags::TriggerFactoryCamera, .enter = SwitchCamera<&Walker::factoryCamera>},
+    {.tag = Tags::BBQTrigger, .enter = RaiseWall},
+    {.tag = Tags::StoreTrigger, .enter = LowerWall},
+};
+
+}  // namespace
+
+std::span<const ZoneRule<IdleCharacterCollision>> PlayerZones() { return kPlayerZones; }
+
+void SwellMarker(Object& marker, bool swollen) { Tween::Scale(marker, swollen ? 1.15f : 1.0f, 0.5f); }
+
+}  // namespace spud
