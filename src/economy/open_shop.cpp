@@ -5,6 +5,7 @@
 #include "runner/level_buttons.h"
 #include "shell/button_holders.h"
 #include "shell/clickables.h"
+#include "shell/game_components.h"
 #include "shell/vibrations.h"
 
 namespace spud {
@@ -12,7 +13,11 @@ namespace spud {
 void OpenShop::Created() { openButton->onClick.Subscribe(*this, &OpenShop::Open); }
 
 void OpenShop::Open() {
+    const Ref<GameComponents> registry = GameComponents::Instance();
+    if (registry) registry->CloseAllClickableUIs();
     shop->SetActive(true);
+    if (registry) registry->StopAndCloseInput();
+    if (itemShop) screenButton = FindByTag("FullScreenButton");
     if (itemShop) screenButton = FindByTag(kTapToStartTag);
     if (screenButton) screenButton->SetActive(false);
     HideClickable(idleButton, idleButtonActive);
@@ -20,7 +25,10 @@ void OpenShop::Open() {
 }
 
 void OpenShop::Close() {
+    const Ref<GameComponents> registry = GameComponents::Instance();
+    if (registry) registry->OpenAllClickableUIs();
     shop->SetActive(false);
+    if (registry) registry->OpenJoystick();
     if (screenButton) screenButton->SetActive(true);
     RestoreClickable(idleButton, idleButtonActive);
     if (const auto buttons = Owner().Get<OpenCloseCheckForPotatoLevelUIs>()) buttons->OpenAllClickableUIs();
@@ -32,7 +40,8 @@ void ShopCloseButton::Created() {
 
 void ShopCloseButton::CloseShop() {
     Vibrations::Soft(false);
-    shopOpenClose->Close();
+    const Ref<GameComponents> registry = GameComponents::Instance();
+    (registry ? registry->openShop : shopOpenClose)->Close();
 }
 
 }  // namespace spud

@@ -1,5 +1,6 @@
 #include "runner/run_manager.h"
 
+#include "idle/player/joystick_control.h"
 #include "platform/render/camera.h"
 #include "platform/render/particles.h"
 #include "platform/storage/store.h"
@@ -52,7 +53,10 @@ void GManager::ListTrackObjects() {
 }
 
 void GManager::StartGame() {
-    if (isIdle) return FindByTag("Canvas")->Find("Floating Joystick")->SetActive(true);
+    if (isIdle) {
+        FindByTag("Canvas")->Find("Floating Joystick")->SetActive(true);
+        return Owner().Get<JoystickControl>()->SetEnabled(true);
+    }
 
     isGameStarted = true;
     bigMoney = FindByName("BigMoney")->Get<ParticleSystem>();

@@ -1,7 +1,6 @@
 #include "shell/game_components.h"
 
-#include "idle/customers/line.h"
-#include "idle/production/restaurant_components.h"
+#include "platform/scene/object.h"
 #include "platform/ui/floating_stick.h"
 #include "runner/runner_music.h"
 #include "shell/clickables.h"
@@ -28,24 +27,12 @@ void GameComponents::CloseAllClickableUIs() {
     if (std::exchange(clickableUIsClosed, true)) return;
     const auto buttons = Clickables();
     for (size_t i = 0; i < kClickableCount; ++i) HideClickable(buttons[i], wasShown[i]);
-    CloseAllPointers();
 }
 
 void GameComponents::OpenAllClickableUIs() {
     clickableUIsClosed = false;
     const auto buttons = Clickables();
     for (size_t i = 0; i < kClickableCount; ++i) RestoreClickable(buttons[i], wasShown[i]);
-    OpenAllPointers();
-}
-
-void GameComponents::CloseAllPointers() {
-    if (payDesk) payDesk->CloseItemPointer();
-    if (potatoRestaurantComponents) potatoRestaurantComponents->CloseAllPointers();
-}
-
-void GameComponents::OpenAllPointers() {
-    if (payDesk) payDesk->CheckCustomerCountForPointer();
-    if (potatoRestaurantComponents) potatoRestaurantComponents->OpenAllPointers();
 }
 
 }  // namespace spud

@@ -17,6 +17,7 @@ class IdleCharacterCollision;
 class JoystickControl;
 class Line;
 class LineManager;
+class OpenShop;
 class Payment;
 class PotatoRestaurantComponents;
 
@@ -34,6 +35,7 @@ public:
     Ref<Object> joystickCanvas;  ///< its first child is the stick
     Ref<FootPrintPool> footPrintPool;
     Ref<DiamondPool> diamondPool;
+    Ref<OpenShop> openShop;  ///< of the character shop
 
     float stackHeight = 0.3f;             ///< metres from one stacked item to the next
     float stackGetTimeForPlayer = 0.1f;   ///< seconds between two items taken
@@ -64,8 +66,6 @@ public:
     /// Of several closes in a row only the first remembers which buttons were shown.
     void CloseAllClickableUIs();
     void OpenAllClickableUIs();
-    void CloseAllPointers();
-    void OpenAllPointers();
 
 private:
     static constexpr size_t kClickableCount = 6;

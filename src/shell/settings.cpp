@@ -31,6 +31,10 @@ void Settings::Created() {
     FollowJoystickSetting();
 }
 
+void Settings::Destroyed() {
+    if (const auto sound = SoundManagerGeneral::Instance()) sound->musicSource->Stop();
+}
+
 Ref<Slider> Settings::SetUpRow(std::string_view row, std::string_view key) {
     const int value = IsOn(key) ? 1 : 0;
     Prefs().SetInt(key, value);

@@ -1,6 +1,7 @@
 #include "idle/player/joystick_control.h"
 
 #include "idle/player/character_animation.h"
+#include "meta/tutorial_manager.h"
 #include "platform/core/game_clock.h"
 #include "platform/physics/character_controller.h"
 #include "platform/render/camera.h"
@@ -22,7 +23,10 @@ void JoystickControl::Created() {
     UIManager::OnStart.Subscribe(*this, &JoystickControl::GameStarted);
 }
 
-void JoystickControl::Started() { height = Owner().Position().y; }
+void JoystickControl::Started() {
+    height = Owner().Position().y;
+    if (const auto hints = TutorialManager::Instance()) hints->OpenTutorial("DragAndMove", 4, 0);
+}
 
 void JoystickControl::Update() {
     if (!isMoveable) return;

@@ -1,6 +1,5 @@
 // The kitchen and desk zones, in which the player and the workers do the same.
 
-#include "idle/customers/line.h"
 #include "idle/customers/payment.h"
 #include "idle/customers/table.h"
 #include "idle/player/character_animation.h"
@@ -136,14 +135,10 @@ void TakePayment(CharacterCollision& who, Collider& zone) {
     if (isOnDuty) desk.ColliderIsEnable() ? who.FillFillingImage(zone) : who.EmptyRing();
     if (isOnDuty && !who.isAI) who.SitToReceptionSeat();
     if (!desk.CustomerWaitingInReception()) who.EmptyRing();
-    desk.line->CloseItemPointer();
 }
 
 void LeaveDesk(CharacterCollision& who, Collider& zone) {
-    if (who.payment->paymentActiveForPlayer || who.isAI) {
-        who.payment->line->CheckCustomerCountForPointer();
-        who.EmptyRing();
-    }
+    if (who.payment->paymentActiveForPlayer || who.isAI) who.EmptyRing();
     who.Forget(zone);
     who.payment = nullptr;
 }

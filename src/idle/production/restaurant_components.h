@@ -51,8 +51,6 @@ public:
     Ref<MachineBase> chickenBucketMachine2;
     Ref<MachineBase> packagingMachine;
 
-    void CloseAllPointers();
-    void OpenAllPointers();
 
 private:
     void Started() override;
