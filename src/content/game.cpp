@@ -1,13 +1,11 @@
 #include "content/game.h"
 
 #include "content/game_data.h"
+#include "content/restaurant/restaurant_scene.h"
 #include "content/runner/level_scene.h"
-#include "content/runner/scenery.h"
 #include "content/shell/boot_scene.h"
-#include "content/shell/loading_curtain.h"
 #include "content/shell/services_scene.h"
 #include "content/shell/video_spot.h"
-#include "platform/render/camera.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/services/rewarded_videos.h"
 #include "shell/boot_game.h"
@@ -16,21 +14,13 @@
 namespace spud {
 namespace {
 
-void BuildOpenGround(Scene& scene) {
-    Object& camera = scene.Add("Main Camera", {0, 12, -13});
-    camera.SetLocalEulerAngles({25, 0, 0});
-    camera.Add<Camera>();
-    AddScenery(scene.Add("Land"), Theme::Farm, 100, 1);
-    AddLoadingCurtain(scene);
-}
-
 /// Each builder holds a share of the data, which thus lasts as long as the scenes do.
 SceneList MakeScenes(const std::shared_ptr<const GameData>& data) {
     SceneList scenes;
     scenes.buildOrder.push_back({"Boot", [lines = ReadLoadingLines()](Scene& s) { BuildBootScene(s, lines); }});
     scenes.buildOrder.push_back(
         {std::string(kServicesSceneName), [data](Scene& s) { BuildServicesScene(s, *data); }});
-    scenes.buildOrder.push_back({"Restaurant", BuildOpenGround});
+    scenes.buildOrder.push_back({"Restaurant", [data](Scene& s) { BuildRestaurantScene(s, *data); }});
     for (size_t i = 0; i < data->levels.size(); ++i) {
         scenes.buildOrder.push_back({"Level" + std::to_string(i + 1),
                                      [data, i](Scene& s) { BuildLevelScene(s, data->levels[i], *data); }});

@@ -10,6 +10,7 @@ GameData GameData::Load() {
     data.runner = RunnerTuning::Load();
     data.levels = LevelData::LoadAll("levels");
     data.bonusLevels = LevelData::LoadAll("levels/bonus");
+    data.restaurantPlayer = PlayerTuning::Load();
     data.shop = ShopCatalog::Load();
     data.wheel = WheelData::Read(DataNode::Load("wheel.toml"));
     ReadSocialLinks();  // so that a bad one is refused now, and not when a level is built

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/restaurant/player_tuning.h"
 #include "content/runner/level_data.h"
 #include "content/runner/runner_tuning.h"
 #include "content/runner/wheel_data.h"
@@ -15,6 +16,7 @@ struct GameData {
     std::vector<LevelData> levels;
     std::vector<LevelData> bonusLevels;
     ShopCatalog shop;
+    PlayerTuning restaurantPlayer;
 
     /// Throws a DataError for a bad file.
     static GameData Load();

@@ -1,6 +1,7 @@
 #include "services/developer_console.h"
 
 #include "economy/money_manager.h"
+#include "economy/pack_money_manager.h"
 #include "platform/core/format.h"
 #include "platform/core/game_clock.h"
 #include "platform/core/journal.h"
@@ -71,7 +72,11 @@ void UAConsoleManager::NoAdToggleValueChanged(bool noAd) { Prefs().SetInt(kNoAdT
 void UAConsoleManager::DropDownValueChanged(int value) { Prefs().SetInt(kAbGroupKey, value); }
 
 void UAConsoleManager::SetMoney() {
-    if (const Ref<MoneyManager> wallet = MoneyManager::Instance()) wallet->IncreaseMoneyAndWrite(kMoneyGift);
+    if (const Ref<MoneyManager> wallet = MoneyManager::Instance()) {
+        wallet->IncreaseMoneyAndWrite(kMoneyGift);
+    } else if (const Ref<PackMoneyManager> restaurantWallet = PackMoneyManager::Instance()) {
+        restaurantWallet->IncreaseMoneyAndWrite(kMoneyGift, false);
+    }
 }
 
 void UAConsoleManager::LoadLevel() {

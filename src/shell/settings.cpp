@@ -32,7 +32,7 @@ void Settings::Created() {
 }
 
 void Settings::Destroyed() {
-    if (const auto sound = SoundManagerGeneral::Instance()) sound->musicSource->Stop();
+    if (const auto sound = SoundManagerGeneral::Instance()) sound->musicSource->StopPlaying();
 }
 
 Ref<Slider> Settings::SetUpRow(std::string_view row, std::string_view key) {
@@ -96,7 +96,7 @@ void Settings::FollowMusicSetting() {
     if (IsOn(kMusicSettingKey)) {
         sound->PlayMusic(GetAmbianceSound());
     } else {
-        sound->musicSource->Stop();
+        sound->musicSource->StopPlaying();
     }
 }
 
