@@ -17,7 +17,6 @@ void OpenShop::Open() {
     if (registry) registry->CloseAllClickableUIs();
     shop->SetActive(true);
     if (registry) registry->StopAndCloseInput();
-    if (itemShop) screenButton = FindByTag("FullScreenButton");
     if (itemShop) screenButton = FindByTag(kTapToStartTag);
     if (screenButton) screenButton->SetActive(false);
     HideClickable(idleButton, idleButtonActive);

@@ -27,7 +27,7 @@ void Settings::Created() {
     musicSlider = SetUpRow("Music", kMusicSettingKey);
     effectsSlider = SetUpRow("SoundEffects", kSoundSettingKey);
     joystickSlider = SetUpRow("Joystick", kJoystickSettingKey);
-    if (!joystickCanvas) settingsObjects->Find("Joystick")->SetActive(false);
+    if (!joystickCanvas) settingsObjects->Find("Window/Joystick")->SetActive(false);
     FollowJoystickSetting();
 }
 
@@ -38,7 +38,7 @@ void Settings::Destroyed() {
 Ref<Slider> Settings::SetUpRow(std::string_view row, std::string_view key) {
     const int value = IsOn(key) ? 1 : 0;
     Prefs().SetInt(key, value);
-    const Ref<Slider> slider = settingsObjects->Find(row)->Find("Button/Slider")->Get<Slider>();
+    const Ref<Slider> slider = settingsObjects->Find("Window")->Find(row)->Find("Button/Slider")->Get<Slider>();
     slider->SetValue(static_cast<float>(value));
     return slider;
 }

@@ -10,7 +10,7 @@ class CanvasGroup;
 class Slider;
 struct Sound;
 
-/// The restaurant's settings button. Its window is its sibling "SettingsUi", whose rows "Vibration", "Music",
+/// The restaurant's settings button. Under its sibling "SettingsUi/Window" the rows "Vibration", "Music",
 /// "SoundEffects" and "Joystick" each have a "Button/Slider".
 class Settings : public Component {
 public:

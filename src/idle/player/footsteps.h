@@ -1,8 +1,13 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/scene/component.h"
 
 namespace spud {
+
+/// The marker that a character's clips carry wherever a foot comes down.
+inline constexpr std::string_view kFootStepEvent = "FootStep";
 
 class FloorType : public Component {
 public:
