@@ -232,7 +232,7 @@ TEST_F(PotatoLineTest, TheLineJumpsOntoADeckAndComesDownAgain) {
 
 TEST_F(PotatoLineTest, ALineThatOnlyClipsTheSpringboardStillJumpsAsAWhole) {
     Play(20, "{ z = 60, deck = 70, x = -1.5 }");
-    RunTo(26);
+    RunTo(24.3f);
     SteerTo(4);
     RunTo(75);
     ExpectWholeLine(20, kOnDeck);
