@@ -16,6 +16,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/text.h"
 #include "playtest/scene_query.h"
+#include "playtest/stick_walker.h"
 
 namespace spud {
 namespace {
@@ -117,7 +118,8 @@ Json Playtest::Dispatch(std::string_view command, Arguments& arguments) {
         {"find", &Playtest::Find},         {"with", &Playtest::With},   {"texts", &Playtest::Texts},
         {"buttons", &Playtest::Buttons},   {"state", &Playtest::State}, {"prefs", &Playtest::StoredValues},
         {"events", &Playtest::Events},     {"shot", &Playtest::Shot},   {"video", &Playtest::Video},
-        {"network", &Playtest::Network},   {"quit", &Playtest::Quit}, {"auto", &Playtest::Auto},
+        {"network", &Playtest::Network},   {"quit", &Playtest::Quit},   {"walk", &Playtest::Walk},
+        {"auto", &Playtest::Auto},
     };
     for (const auto& [name, run] : kCommands) {
         if (name == command) return (this->*run)(arguments);
@@ -148,6 +150,11 @@ Json Playtest::Release(Arguments& arguments) {
 
 Json Playtest::Tap(Arguments& arguments) {
     finger.Tap(ResolveObject(arguments.Rest("OBJECT")));
+    return {};
+}
+
+Json Playtest::Walk(Arguments& arguments) {
+    StickWalker(finger).WalkTo(ResolveObject(arguments.Rest("OBJECT")).Position());
     return {};
 }
 

@@ -35,6 +35,7 @@ private:
     Json Move(Arguments& arguments);
     Json Release(Arguments& arguments);
     Json Tap(Arguments& arguments);
+    Json Walk(Arguments& arguments);
     Json Type(Arguments& arguments);
     Json Auto(Arguments& arguments);
     Json PlayMonkey(Arguments& arguments);
