@@ -11,6 +11,8 @@ GameData GameData::Load() {
     data.levels = LevelData::LoadAll("levels");
     data.bonusLevels = LevelData::LoadAll("levels/bonus");
     data.restaurantPlayer = PlayerTuning::Load();
+    data.service = ServiceTuning::Read(DataNode::Load("restaurant/service.toml"));
+    data.unlockChain = PadData::ReadChain(DataNode::Load("restaurant/unlock_chain.toml"));
     data.shop = ShopCatalog::Load();
     data.wheel = WheelData::Read(DataNode::Load("wheel.toml"));
     ReadSocialLinks();  // so that a bad one is refused now, and not when a level is built

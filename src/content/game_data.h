@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/restaurant/player_tuning.h"
+#include "content/restaurant/service_data.h"
 #include "content/runner/level_data.h"
 #include "content/runner/runner_tuning.h"
 #include "content/runner/wheel_data.h"
@@ -17,6 +18,8 @@ struct GameData {
     std::vector<LevelData> bonusLevels;
     ShopCatalog shop;
     PlayerTuning restaurantPlayer;
+    ServiceTuning service;
+    std::vector<PadData> unlockChain;
 
     /// Throws a DataError for a bad file.
     static GameData Load();

@@ -37,13 +37,14 @@ inline const std::array kCustomerEntries{Vec3{-16, 0, -11.8f}, Vec3{15, 0, -11.8
 inline const Vec3 kCounter{0, 0, 4.5f};
 inline constexpr float kCounterLength = 5.4f;
 inline const Vec3 kQueueHead{1, 0, 2.9f};
-inline const Vec3 kCashDesk{1.3f, 0, 6.4f};
-inline const Vec3 kCounterDropOff{-1.5f, 0, 6.4f};
+inline const Vec3 kCashDesk{1.4f, 0, 6.7f};
+inline const Vec3 kCounterDropOff{-1.5f, 0, 6.7f};
 inline const Vec3 kCounterMoney{4.2f, 0, 5.6f};
 
 // Each fryer faces south, with its output zone 3 in front of it.
 inline const std::array kFryers{Vec3{-4, 0, 13.2f}, Vec3{2, 0, 13.2f}};
 inline const Vec3 kBin{-6.4f, 0, 5.4f};
+inline const Vec3 kBinZone{-4.7f, 0, 5.7f};
 inline const Vec3 kWetFloor{-5.6f, 0, 7.8f};
 
 // Tables seat two, east and west.
@@ -61,6 +62,10 @@ inline const Vec3 kYardDoor{-7.5f, 0, 10.6f};
 inline const Vec3 kPackagingMachine{11.8f, 0, 13.2f};
 inline const Vec3 kDriveThruCounter{16.6f, 0, 7.6f};
 inline const Vec3 kDriveThruHead{19.6f, 0, 7.6f};
+
+// The pads that open an area lie in front of its barrier.
+inline const Vec3 kGardenPad{-5.6f, 0, 3.1f};
+inline const Vec3 kPackagingPad{5.6f, 0, 12.6f};
 
 // Where staff wait to be hired.
 inline const Vec3 kKitchenWorker{6, 0, 9.4f};

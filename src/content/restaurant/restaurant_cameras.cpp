@@ -12,16 +12,20 @@ namespace {
 
 constexpr float kAspect = 9.0f / 16;
 
+/// From the point in the middle of the picture back to the camera.
+Vec3 Standoff(const PlayerTuning::View& view, float widening) {
+    const float distance = view.width * widening / (2 * kAspect * std::tan(glm::radians(view.fieldOfView / 2)));
+    return Euler(view.pitch, 0, 0) * kForward * -distance;
+}
+
 /// `aim` is the point in the middle of the picture, from the player's feet. All shots look due north, so that
 /// the stick means the same while one blends into another.
 Object& AddShot(RestaurantParts& parts, std::string name, Vec3 aim, float widening) {
     const PlayerTuning::View& view = parts.data.restaurantPlayer.camera;
-    const float distance = view.width * widening / (2 * kAspect * std::tan(glm::radians(view.fieldOfView / 2)));
-    const Quat tilt = Euler(view.pitch, 0, 0);
-    const Vec3 offset = aim - tilt * kForward * distance;
+    const Vec3 offset = aim + Standoff(view, widening);
 
     Object& object = parts.scene.Add(std::move(name), parts.registry.player->Position() + offset);
-    object.SetLocalRotation(tilt);
+    object.SetLocalEulerAngles({view.pitch, 0, 0});
     VirtualCamera& shot = object.Add<VirtualCamera>();
     shot.fieldOfView = view.fieldOfView;
     shot.follow = parts.registry.player;
@@ -31,6 +35,17 @@ Object& AddShot(RestaurantParts& parts, std::string name, Vec3 aim, float wideni
 }
 
 }  // namespace
+
+Object& AddCloseUp(const RestaurantParts& parts, Object& subject) {
+    const PlayerTuning::View& view = parts.data.restaurantPlayer.camera;
+    Object& object = subject.AddChild("Camera", Standoff(view, 0.75f));
+    object.SetLocalEulerAngles({view.pitch, 0, 0});
+    VirtualCamera& shot = object.Add<VirtualCamera>();
+    shot.priority = 20;
+    shot.fieldOfView = view.fieldOfView;
+    object.SetActive(false);
+    return object;
+}
 
 void AddRestaurantCameras(RestaurantParts& parts) {
     Object& eye = parts.scene.Add("Main Camera");

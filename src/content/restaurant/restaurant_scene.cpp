@@ -1,17 +1,16 @@
 #include "content/restaurant/restaurant_scene.h"
 
-#include "content/art/model.h"
-#include "content/art/palette.h"
+#include "content/restaurant/building/building.h"
 #include "content/restaurant/product_pools.h"
 #include "content/restaurant/restaurant_cameras.h"
 #include "content/restaurant/restaurant_hud.h"
 #include "content/restaurant/restaurant_player.h"
+#include "content/restaurant/stations/stations.h"
+#include "content/restaurant/unlock_chain.h"
+#include "content/restaurant/walk_ins.h"
 #include "content/shell/loading_curtain.h"
-#include "idle/player/footsteps.h"
+#include "idle/player/idle_character_collision.h"
 #include "idle/production/restaurant_components.h"
-#include "platform/navigation/nav_surface.h"
-#include "platform/physics/collider.h"
-#include "platform/render/mesh_builder.h"
 #include "shell/canvas_manager.h"
 #include "shell/game_components.h"
 #include "shell/game_manager.h"
@@ -30,14 +29,6 @@ RestaurantParts AddManagers(Scene& scene, const GameData& data) {
     return {.scene = scene, .data = data, .registry = registry, .restaurant = restaurant};
 }
 
-void AddPlainFloor(RestaurantParts& parts) {
-    Object& floor = parts.scene.Add("Floor");
-    AddModel(floor, "Tiles", CachedMesh([](MeshBuilder& m) { m.Add(Tile({200, 200}), palette::kSand); }));
-    floor.Add<BoxCollider>(Vec3{200, 1, 200}, Vec3{0, -0.5f, 0});
-    floor.Add<Floor>().type = FloorType::Types::Cocrete;
-    floor.Add<NavSurface>().switchedOff = Inactive::Include;
-}
-
 }  // namespace
 
 void BuildRestaurantScene(Scene& scene, const GameData& data) {
@@ -46,7 +37,13 @@ void BuildRestaurantScene(Scene& scene, const GameData& data) {
     AddRestaurantPlayer(parts);
     AddRestaurantCameras(parts);
     AddRestaurantHud(parts);
-    AddPlainFloor(parts);
+    const RestaurantBuilding building = AddBuilding(scene);
+    parts.registry.playerCollision->halfWall = building.halfWall;
+    parts.registry.playerCollision->fullWall = building.fullWall;
+    AddGuestServices(parts);
+    AddWalkIns(parts);
+    AddBin(parts);
+    AddUnlockChain(parts, building);
     AddLoadingCurtain(scene);
 }
 

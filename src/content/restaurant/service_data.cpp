@@ -1,0 +1,93 @@
+#include "content/restaurant/service_data.h"
+
+#include <algorithm>
+
+#include "content/restaurant/floor_plan.h"
+#include "platform/core/data_file.h"
+
+namespace spud {
+namespace {
+
+ServiceTuning::Fryer ReadFryer(const DataNode& fryer) {
+    fryer.AllowOnly({"process_time", "shortest_process_time", "limit", "highest_limit"});
+    const float processTime = fryer["process_time"].Float(0.1f, 30);
+    const int limit = fryer["limit"].Int(1, 40);
+    return {processTime, fryer["shortest_process_time"].Float(0.1f, processTime), limit,
+            fryer["highest_limit"].Int(limit, 40)};
+}
+
+ServiceTuning::WalkIns ReadWalkIns(const DataNode& walkIns) {
+    walkIns.AllowOnly({"speed", "first_batch", "most", "shortest_delay", "longest_delay"});
+    // More than ten would queue out of the door.
+    const int firstBatch = walkIns["first_batch"].Int(2, 10);
+    const float shortestDelay = walkIns["shortest_delay"].Float(0, 120);
+    return {walkIns["speed"].Float(1, 8), firstBatch, walkIns["most"].Int(firstBatch, 10), shortestDelay,
+            walkIns["longest_delay"].Float(shortestDelay, 120)};
+}
+
+int SpotCount(PadData::Sells sells) {
+    if (sells == PadData::Sells::Fryer) return static_cast<int>(plan::kFryers.size());
+    if (sells != PadData::Sells::Table) return 1;
+    return static_cast<int>(plan::kIndoorTables.size() + plan::kGardenTables.size());
+}
+
+int IndexOfPad(const std::vector<PadData>& pads, const std::string& name) {
+    const auto found =
+        std::find_if(pads.begin(), pads.end(), [&](const PadData& pad) { return pad.name == name; });
+    return found == pads.end() ? -1 : static_cast<int>(found - pads.begin());
+}
+
+bool ComesAfterTheGarden(const PadData& pad, const std::vector<PadData>& earlier) {
+    for (int i = pad.after; i >= 0; i = earlier[i].after) {
+        if (earlier[i].sells == PadData::Sells::Garden) return true;
+    }
+    return false;
+}
+
+PadData ReadPad(const DataNode& row, const std::vector<PadData>& earlier) {
+    row.AllowOnly({"name", "sells", "spot", "price", "after"});
+    PadData pad;
+    pad.name = row["name"].String();
+    pad.sells =
+        static_cast<PadData::Sells>(row["sells"].Choice({"counter", "fryer", "table", "garden", "packaging"}));
+    pad.spot = row.IntOr("spot", 1, 1, SpotCount(pad.sells)) - 1;
+    pad.price = row["price"].Int(0, 1'000'000);
+    if (!earlier.empty() || row.Find("after")) {
+        pad.after = IndexOfPad(earlier, row["after"].String());
+        if (pad.after < 0) row["after"].Fail("must name a pad further up");
+    }
+
+    if (IndexOfPad(earlier, pad.name) >= 0) row["name"].Fail("is taken");
+    for (const PadData& other : earlier) {
+        if (other.sells == pad.sells && other.spot == pad.spot) row["sells"].Fail("is sold already");
+    }
+    const bool inGarden =
+        pad.sells == PadData::Sells::Table && pad.spot >= static_cast<int>(plan::kIndoorTables.size());
+    if (inGarden && !ComesAfterTheGarden(pad, earlier)) row["spot"].Fail("cannot be reached before the garden");
+    return pad;
+}
+
+}  // namespace
+
+ServiceTuning ServiceTuning::Read(const DataNode& file) {
+    file.AllowOnly({"fryer", "packaging", "counter", "walk_ins"});
+    file["packaging"].AllowOnly({"ring_time", "flight_time"});
+    file["counter"].AllowOnly({"ring_time", "bills", "bill_value"});
+    return {.fryer = ReadFryer(file["fryer"]),
+            .packagingRingTime = file["packaging"]["ring_time"].Float(0.1f, 10),
+            .packagingFlightTime = file["packaging"]["flight_time"].Float(0.1f, 5),
+            .counterRingTime = file["counter"]["ring_time"].Float(0.1f, 10),
+            .bills = file["counter"]["bills"].Int(1, 17),
+            .billValue = file["counter"]["bill_value"].Int(1, 1000),
+            .walkIns = ReadWalkIns(file["walk_ins"])};
+}
+
+std::vector<PadData> PadData::ReadChain(const DataNode& file) {
+    file.AllowOnly({"pads"});
+    std::vector<PadData> pads;
+    for (const DataNode& row : file["pads"].Items()) pads.push_back(ReadPad(row, pads));
+    if (pads.empty()) file["pads"].Fail("must not be empty");
+    return pads;
+}
+
+}  // namespace spud

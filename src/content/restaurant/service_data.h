@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace spud {
+
+class DataNode;
+
+/// assets/restaurant/service.toml, which explains each number.
+struct ServiceTuning {
+    struct Fryer {
+        float processTime = 0;
+        float shortestProcessTime = 0;
+        int limit = 0;
+        int highestLimit = 0;
+    };
+    struct WalkIns {
+        float speed = 0;
+        int firstBatch = 0;
+        int most = 0;
+        float shortestDelay = 0;
+        float longestDelay = 0;
+    };
+
+    Fryer fryer;
+    float packagingRingTime = 0;
+    float packagingFlightTime = 0;
+    float counterRingTime = 0;
+    int bills = 0;
+    int billValue = 0;
+    WalkIns walkIns;
+
+    static ServiceTuning Read(const DataNode& file);
+};
+
+/// One row of assets/restaurant/unlock_chain.toml.
+struct PadData {
+    enum class Sells { Counter, Fryer, Table, Garden, Packaging };
+
+    std::string name;
+    Sells sells = Sells::Counter;
+    int spot = 0;  ///< from 0
+    int price = 0;
+    int after = -1;  ///< index of the pad that opens it; -1 for the first
+
+    static std::vector<PadData> ReadChain(const DataNode& file);
+};
+
+}  // namespace spud
