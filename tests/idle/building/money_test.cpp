@@ -25,8 +25,9 @@ protected:
     /// Out of the player's reach, up the aisle.
     Moneys& AddPile(int startingCount = 0) {
         const Vec3 place = PlayerObject().Position() + 4.0f * kForward;
-        Object& root = Instantiate(
-            [&](Object& object) { AddMoneyPile(object, "Pile", place, "Test").startingMoneyCount = startingCount; });
+        Object& root = Instantiate([&](Object& object) {
+            AddMoneyPile(object, "Pile", place, "Test").startingMoneyCount = startingCount;
+        });
         Frames();
         return *root.GetInChildren<Moneys>();
     }
@@ -75,11 +76,12 @@ TEST_F(MoneyPileTest, ATouchedBillIsCreditedOnceHoweverTheVisitEnds) {
     float expected = 0;
     for (const auto& end : endings) {
         Prefs().SetInt(kPileKey, 2);
+        expected += PackMoneyManager::Instance()->moneyObjectValue;
         Money& bill = *AddPile().moneysInScene[1];
         bill.Jump();
         bill.Jump();
         end();
-        EXPECT_EQ(MoneyBalance::Get(), ++expected);
+        EXPECT_EQ(MoneyBalance::Get(), expected);
         EXPECT_EQ(Prefs().GetInt(kPileKey), 1);
     }
 }
@@ -92,7 +94,7 @@ TEST_F(MoneyPileTest, DroppedBillsAreRoundedUpCollectedAndUsedAgain) {
     RunFor(2);
     for (const Ref<Object>& bill : FindAllByTag(Tags::Money)) wallet.GetDroppedMoney(*bill);
     RunFor(1);
-    EXPECT_EQ(wallet.money, 3);
+    EXPECT_EQ(wallet.money, 3 * wallet.moneyObjectValue);
 
     const int objects = World::Current().ObjectCount();
     wallet.DropMoney(3, 1, payer);

@@ -57,11 +57,11 @@ TEST_F(CharacterStackTest, GivesTheTopmostMatchAndClosesTheGap) {
 
     EXPECT_FALSE(Hands().GetObjectFromHandAndRemove(Tags::Ball));
     EXPECT_FALSE(Hands().GetObjectFromHandAndRemove(Ref<Object>()));
-    EXPECT_EQ(Hands().GetObjectFromHandAndRemove(Tags::ChickenBucket), middle);
+    EXPECT_EQ(Hands().GetObjectFromHandAndRemove(Tags::ChickenBucket).Get(), &middle);
     EXPECT_THAT(dirty.Position(), IsNear(InHand(0.3f)));
     const std::vector<std::string> either{"ChickenBucket", "DirtyChickenBucket"};
-    EXPECT_EQ(Hands().GetObjectFromHandAndRemove(either), dirty);
-    EXPECT_EQ(Hands().GetLastObjectFromHandAndRemove(), bottom);
+    EXPECT_EQ(Hands().GetObjectFromHandAndRemove(either).Get(), &dirty);
+    EXPECT_EQ(Hands().GetLastObjectFromHandAndRemove().Get(), &bottom);
     EXPECT_FALSE(Hands().GetLastObjectFromHandAndRemove());
     EXPECT_EQ(DoorRadius(), 3.7f);
 }
