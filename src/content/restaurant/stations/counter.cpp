@@ -20,7 +20,7 @@ using namespace palette;
 
 constexpr float kTopHeight = 1.1f;
 constexpr float kDepth = 1.2f;
-constexpr float kQueueSpacing = 1.3f;
+constexpr float kQueueSpacing = 1.55f;
 
 MeshRef CounterModel() {
     return CachedMesh([](MeshBuilder& m) {
