@@ -1,6 +1,8 @@
 #include "shell/game_components.h"
 
 #include "economy/pack_money_manager.h"
+#include "platform/physics/collider.h"
+#include "platform/ui/button.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/store.h"
 #include "platform/ui/canvas.h"
@@ -77,6 +79,19 @@ TEST_F(RestaurantShellTest, SettingsTakeEffectLastAndGiveTheStickBack) {
     Tap("SettingsUi/Window/CloseButton");
     EXPECT_TRUE(Get("PlayButton").IsActive());
     WalkTo(PlayerObject().Position() + 4.0f * kForward);  // an invisible stick still steers
+}
+
+TEST_F(RestaurantShellTest, PressingAButtonInTheWorldHoldsTheStickBack) {
+    Open();
+    Object& sign = NewObject("Sign", PlayerObject().Position() + Vec3{2, 4, 0});
+    sign.Add<BoxCollider>().AsTrigger();
+    sign.Add<Button>();
+    sign.Add<ClickController>();
+    RunFor(0.1);
+    Press(Vec2(ScreenPointOf(sign.Position())));
+    EXPECT_FALSE(Registry().joystickCanvas->IsActive());
+    Release();
+    EXPECT_TRUE(Registry().joystickCanvas->IsActive());
 }
 
 TEST_F(RestaurantShellTest, TenTripsToTheRestaurantKeepTheBalanceAndLeaveNothingBehind) {

@@ -13,10 +13,10 @@ namespace {
 
 using namespace palette;
 
-const Vec3 kBillSize{0.72f, 0.16f, 0.44f};
+const Vec3 kBillSize{0.84f, 0.2f, 0.52f};
 /// Wide, so that the player need not stand on the bill, and deep, so that one on a table is within reach.
 const Vec3 kReach{1.8f, 2, 1.8f};
-constexpr float kTipScale = 0.75f;
+constexpr float kTipScale = 0.64f;
 constexpr int kTipSlots = 6;
 
 /// A wad with a paper band.
@@ -72,7 +72,7 @@ Moneys& AddMoneyPile(Object& parent, std::string name, Vec3 position, std::strin
         bill.SetLocalEulerAngles({0, static_cast<float>(slot * 7 % 5 - 2) * (small ? 9.0f : 3.0f), 0});
         if (small) bill.SetLocalScale(kTipScale);
         pile.moneysInScene.emplace_back(MakeBill(bill));
-        if (small) bill.Get<BoxCollider>()->size *= 1.6f;
+        if (small) bill.Get<BoxCollider>()->size *= 1.9f;
         bill.SetActive(false);
     }
     return pile;

@@ -6,7 +6,7 @@
 
 namespace spud {
 
-/// Adds an empty pile that lies on y = 0 of `position`, 1.5 across and 1.1 deep unless it is `small`: that
+/// Adds an empty pile that lies on y = 0 of `position`, 1.8 across and 1.2 deep unless it is `small`: that
 /// one, for tips, is a single column 0.5 across. The player collects from about a metre away.
 Moneys& AddMoneyPile(Object& parent, std::string name, Vec3 position, std::string savekey, bool small = false);
 

@@ -47,10 +47,13 @@ void AddDragHint(Object& hud) {
 }
 
 void AddPlayButton(RestaurantParts& parts) {
-    const ButtonParts play = AddIconButton(*parts.hud, "PlayButton", hud::RightSlot(0), kGreen, "play");
+    // In the first slot on the right, but as wide as the counters above it.
+    const Placement spot = At(kTopRight, {hud::GemPill().position.x - 10, hud::RightSlot(0).position.y + 20}, {300, hud::kSideButtonSize});
+    const ButtonParts play = AddButton(*parts.hud, "PlayButton", spot, kGreen, {});
+    AddIcon(play.face, "Icon", "play", At(kMiddleLeft, {60, 0}, {80, 80}));
     auto& opener = play.root.Add<PotatoSceneOpener>();
     opener.button = play.button;
-    opener.levelText = AddLabel(play.face, "Text", "", At(kBottomCenter, {0, -30}, {200, 96}), kSmallText);
+    opener.levelText = AddLabel(play.face, "Text", "", Inset(100, 4, 14, 4), 42);
     parts.registry.potatoSceneUI = play.root;
 }
 

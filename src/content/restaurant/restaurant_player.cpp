@@ -32,7 +32,7 @@ using namespace palette;
 constexpr float kRootScale = 0.07f;
 constexpr float kMetre = 1 / kRootScale;
 /// Over the floor and the markers of the zones.
-constexpr float kDecalHeight = 0.05f;
+constexpr float kDecalHeight = 0.08f;
 
 /// A child in which lengths are metres again.
 Object& AddInMetres(Object& player, std::string name) {
@@ -102,10 +102,10 @@ void AddUpgrades(Object& player, const PlayerTuning::UpgradeSteps& steps) {
 }  // namespace
 
 Object& AddStackPoints(Object& carrier, float metre) {
-    carrier.AddChild("HandStackPoint", Vec3{0, 1.05f, 0.85f} * metre);
+    carrier.AddChild("HandStackPoint", Vec3{0, 1.1f, 0.98f} * metre);
     carrier.AddChild("BackStackPoint", Vec3{0, 1.05f, -0.7f} * metre);
 
-    Object& label = AddWorldCanvas(carrier, "FullText", Vec3{0, 3.2f, 0.85f} * metre, {190, 90}, 1.7f * metre,
+    Object& label = AddWorldCanvas(carrier, "FullText", Vec3{0, 3.2f, 0.98f} * metre, {190, 90}, 1.7f * metre,
                                    CanvasSpace::OverWorld);
     label.Add<UILookCamera>();
     Object& card = AddCard(label, "Card", Fill(), kRed, 45);

@@ -1,11 +1,14 @@
+#include "content/art/people.h"
+#include "content/restaurant/restaurant_player.h"
 #include "economy/gem_manager.h"
+#include "idle/player/character_animation.h"
 #include "idle/player/filling_image_action.h"
 #include "idle/player/idle_character_collision.h"
 #include "idle/production/machine_base.h"
 #include "idle/production/pool.h"
 #include "idle/tags.h"
 #include "platform/animation/animator.h"
-#include "platform/physics/collider.h"
+#include "platform/physics/character_controller.h"
 #include "platform/ui/image.h"
 #include "support/restaurant_test.h"
 
@@ -121,6 +124,31 @@ TEST_F(ZonesTest, ARingThatAWorkerHasTakenIsLeftAlone) {
     EXPECT_THAT(PlayerObject().Position(), IsNear(start));
     WalkTo(start + 3.0f * kForward);
     EXPECT_EQ(ring.fillingImage->FillAmount(), 0.5f);
+}
+
+TEST_F(ZonesTest, AWorkerTakesTheRingOverAndFillsItInItsOwnTime) {
+    CountingRing& ring = AddPackagingRing();
+    machine->Owner().SetPosition(start + 5.0f * kForward);
+    Object& worker = Instantiate(
+        [](Object& root) {
+            root.Add<CharacterController>();
+            root.Add<CharacterAnimation>().character = AddPerson(root, "Model", StaffLooks()[0]).root;
+            root.Add<CharacterStack>().fullText = AddStackPoints(root, 1);
+            auto& zones = root.Add<CharacterCollision>();
+            zones.isAI = true;
+            zones.fillingTimeInSeconds = 1;
+            zones.FillingTimeUpgrade(50);
+        },
+        machine->Owner().Position(), kNoRotation);
+    TakeEffects(Effect::Haptic);
+    RunFor(1.2);
+    EXPECT_EQ(ring.completions, 2);
+    EXPECT_FALSE(ring.activeForPlayer);
+    EXPECT_THAT(TakeEffects(Effect::Haptic), testing::IsEmpty());
+
+    worker.SetPosition({0, 0, 40});
+    RunFor(0.1);
+    EXPECT_TRUE(ring.activeForPlayer);
 }
 
 TEST_F(ZonesTest, EachCameraZoneLeavesOnlyItsOwnCameraOn) {
