@@ -1,10 +1,11 @@
 #include "shell/game_components.h"
 
+#include "content/ui/canvases.h"
 #include "economy/pack_money_manager.h"
 #include "platform/physics/collider.h"
-#include "platform/ui/button.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/store.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "runner/runner_music.h"
 #include "shell/canvas_manager.h"
@@ -83,7 +84,8 @@ TEST_F(RestaurantShellTest, SettingsTakeEffectLastAndGiveTheStickBack) {
 
 TEST_F(RestaurantShellTest, PressingAButtonInTheWorldHoldsTheStickBack) {
     Open();
-    Object& sign = NewObject("Sign", PlayerObject().Position() + Vec3{2, 4, 0});
+    Object& post = NewObject("Post", PlayerObject().Position());
+    Object& sign = AddWidget(AddWorldCanvas(post, "Canvas", {2, 4, 0}, {200, 200}, 2), "Sign");
     sign.Add<BoxCollider>().AsTrigger();
     sign.Add<Button>();
     sign.Add<ClickController>();
