@@ -1,9 +1,22 @@
 #include "support/restaurant_test.h"
 
+#include "idle/production/pool.h"
+#include "idle/production/restaurant_components.h"
+#include "platform/storage/store.h"
 #include "playtest/stick_walker.h"
 #include "shell/scene_names.h"
 
 namespace spud {
+
+void RestaurantTest::OwnPads(std::initializer_list<std::string> names) {
+    for (const std::string& name : names) Prefs().SetFloat("IsBought" + name, 1e6f);
+}
+
+void RestaurantTest::CarryBuckets(int count) {
+    for (int i = 0; i < count; ++i)
+        Hands().TakeObjectToHand(Restaurant().potatoBucketPool->SpawnAndGetObject(PlayerObject().Position()));
+    RunFor(0.4);
+}
 
 void RestaurantTest::Open() {
     Boot();

@@ -9,6 +9,8 @@ namespace spud {
 /// The shipped restaurant, played by finger. Write to Prefs() before Open to start from a prepared save.
 class RestaurantTest : public GameTest {
 protected:
+    /// Before Open: these pads were bought on an earlier visit.
+    static void OwnPads(std::initializer_list<std::string> names);
     /// Boots, goes to the restaurant and waits until the player has the stick.
     void Open();
     /// Quits in an orderly way, and comes back.
@@ -17,6 +19,8 @@ protected:
     void WalkTo(Vec3 point);
     static Object& PlayerObject() { return *Registry().player; }
     static CharacterStack& Hands() { return *PlayerObject().Get<CharacterStack>(); }
+    /// Buckets out of nowhere, whatever the capacity.
+    void CarryBuckets(int count);
 
 private:
     void GoIn();
