@@ -4,7 +4,9 @@
 
 #include "idle/building/buyable.h"
 #include "idle/building/camera_shot.h"
+#include "idle/building/upgrades.h"
 #include "idle/player/idle_character_collision.h"
+#include "idle/staff/worker.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/character_controller.h"
 #include "platform/scene/world.h"
@@ -34,9 +36,10 @@ void ShowAll(const std::vector<Ref<Object>>& objects, bool shown) {
     for (const Ref<Object>& object : objects) ShowIfSet(object, shown);
 }
 
-void ShowPads(const std::vector<Ref<BuyNewThing>>& pads, bool shown) {
-    for (const Ref<BuyNewThing>& pad : pads) {
-        if (pad) pad->Owner().SetActive(shown);
+template <class Link>
+void ShowLinks(const std::vector<Ref<Link>>& links, bool shown) {
+    for (const Ref<Link>& link : links) {
+        if (link) link->Owner().SetActive(shown);
     }
 }
 
@@ -71,7 +74,8 @@ void BuyNewThing::InitializeOtherObjectsAffectedByThisArea() {
     ShowAll(objectsToOpenAfterBuy, false);
     ShowAll(objectsToOpenInOrderAfterBuy, false);
     ShowAll(objectsToCloseAfterBuy, true);
-    ShowPads(buyAreaOpenToAfterBuy, false);
+    ShowLinks(buyAreaOpenToAfterBuy, false);
+    ShowLinks(workerOpenToAfterBuy, false);
 }
 
 void BuyNewThing::CloseArea() {
@@ -85,6 +89,7 @@ void BuyNewThing::OpenAreaInStart() {
     OpenArea();
     ArrangeObjectAffectedByThisAfterBought(false);
     TellBuyables(*newArea, &Buyable::Bought);
+    if (const Ref<Object> levels = Owner().Find("Upgrades")) levels->Get<Upgrades>()->InitializeUpgrades();
 }
 
 // Paying
@@ -142,7 +147,8 @@ void BuyNewThing::ArrangeObjectAffectedByThisAfterBought(bool newBought) {
     Run(OpenOneByOne(newBought));
     ShowAll(objectsToOpenAfterBuy, true);
     ShowAll(objectsToCloseAfterBuy, false);
-    ShowPads(buyAreaOpenToAfterBuy, true);
+    ShowLinks(buyAreaOpenToAfterBuy, true);
+    ShowLinks(workerOpenToAfterBuy, true);
     Run(OpenObjectsInOrder(newBought ? kPopInInterval : 0));
 }
 
@@ -162,10 +168,16 @@ Sequence BuyNewThing::OpenOneByOne(bool newBought) {
     Registry().CloseAllClickableUIs();
     // On a restore this is one frame, in which the next pads that are open already lose their cameras.
     co_await Seconds(newBought ? kTimeBeforeShots : 0);
+    bool shownEnough = false;  // a restore shows one shot at most
     for (const Ref<BuyNewThing>& next : buyAreaOpenToAfterBuy) {
-        if (!next || !next->camera) continue;
+        if (shownEnough || !next || !next->camera) continue;
         co_await ShowCameraShot(next->camera, next->canvas);
-        if (!newBought) break;
+        shownEnough = !newBought;
+    }
+    for (const Ref<Worker>& worker : workerOpenToAfterBuy) {
+        if (shownEnough || !worker || !worker->camera) continue;
+        co_await ShowCameraShot(worker->camera, worker->groundCanvas);
+        shownEnough = !newBought;
     }
     Registry().OpenJoystick();
     Registry().OpenAllClickableUIs();

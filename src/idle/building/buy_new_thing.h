@@ -9,6 +9,8 @@
 
 namespace spud {
 
+class Worker;
+
 /// A buy pad: a priced spot on the floor that, once paid, opens an area and the next links of the unlock chain.
 /// Its stored keys end in its object's name and its `saveName`.
 class BuyNewThing : public PaymentPad {
@@ -20,6 +22,7 @@ public:
     Ref<Object> upgrade;           ///< optional; shown once it is open
     std::string saveName;
     std::vector<Ref<BuyNewThing>> buyAreaOpenToAfterBuy;  ///< the next pads
+    std::vector<Ref<Worker>> workerOpenToAfterBuy;        ///< who may be hired from then on
     std::vector<Ref<Object>> objectsToOpenAfterBuy;
     std::vector<Ref<Object>> objectsToCloseAfterBuy;
     std::vector<Ref<Object>> objectsToOpenInOrderAfterBuy;  ///< pop in one after another

@@ -1,6 +1,7 @@
 #include "idle/player/idle_character_collision.h"
 
 #include "economy/pack_money_manager.h"
+#include "idle/building/upgrades.h"
 #include "idle/player/character_stack.h"
 #include "idle/player/joystick_control.h"
 #include "idle/player/zone_rule.h"
@@ -31,6 +32,11 @@ void IdleCharacterCollision::Created() {
     playerJoystick = Owner().Get<JoystickControl>();
 }
 
+void IdleCharacterCollision::Update() {
+    CharacterCollision::Update();
+    if (upgradeTouched && playerJoystick->isRelase) upgradeTouched->OpeningProcess();
+}
+
 void IdleCharacterCollision::TriggerEntered(Collider& other) {
     Highlight(other.Owner(), true);
     CharacterCollision::TriggerEntered(other);
@@ -53,6 +59,11 @@ void IdleCharacterCollision::CollisionUpdate(Collider& other) {
 
 void IdleCharacterCollision::NullValues() {
     colliderTouched = nullptr;
+    stack->lastCollectionTime = 0;
+}
+
+void IdleCharacterCollision::NullUpgrade() {
+    upgradeTouched = nullptr;
     stack->lastCollectionTime = 0;
 }
 

@@ -6,6 +6,7 @@
 namespace spud {
 
 class JoystickControl;
+class UpgradeAreaNew;
 
 /// The player in the zones: it adds the rows of PlayerZones, and works only while the stick is released.
 class IdleCharacterCollision : public CharacterCollision {
@@ -17,12 +18,15 @@ public:
     Ref<Object> halfWall;
     Ref<Object> fullWall;  ///< its Animator sinks it for a second on "Close", and then stands it up again
 
-    bool onPackagingPosition = false;  ///< placed at the packaging spot during this stay
+    bool onPackagingPosition = false;    ///< placed at the packaging spot during this stay
+    Ref<UpgradeAreaNew> upgradeTouched;  ///< held beside the remembered zone
 
     /// Forgets the zone, and allows the next transfer at once.
     void NullValues();
     /// The pad under the player has been paid in full.
     void OpenedNewArea() { colliderTouched = nullptr; }
+    /// The upgrade pad under the player has sold its level.
+    void NullUpgrade();
     void InstantiateMoney();
     /// Picks up a loose bill for good.
     void SetMoney(Collider& other);
@@ -35,6 +39,7 @@ public:
 
 protected:
     void Created() override;
+    void Update() override;
 
 private:
     Ref<JoystickControl> playerJoystick;

@@ -3,6 +3,7 @@
 #include "economy/gem_manager.h"
 #include "idle/building/buy_new_thing.h"
 #include "idle/building/money.h"
+#include "idle/building/upgrades.h"
 #include "idle/player/character_animation.h"
 #include "idle/player/character_stack.h"
 #include "idle/player/filling_image_action.h"
@@ -10,8 +11,11 @@
 #include "idle/player/zone_rule.h"
 #include "idle/production/machine_base.h"
 #include "idle/production/pool.h"
+#include "idle/staff/worker.h"
 #include "idle/tags.h"
+#include "platform/core/game_clock.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/image.h"
 #include "shell/extension_methods.h"
 #include "shell/game_components.h"
 #include "shell/vibrations.h"
@@ -43,6 +47,43 @@ void LeavePad(Walker& player, Collider& zone) {
 void LeaveBarbequeUpgrade(Walker&, Collider& zone) {
     if (Registry().barbequeUpgrade) Registry().barbequeUpgrade->SetActive(false);
     SwellMarker(*zone.Owner().Parent(), false);
+}
+
+// Upgrade pads
+
+void EnterUpgradePad(Walker& player, Collider& zone) {
+    player.upgradeTouched = zone.Owner().Get<UpgradeAreaNew>();
+    player.upgradeTouched->CheckUIColor();
+    SwellMarker(zone.Owner(), true);
+}
+
+void LeaveUpgradePad(Walker& player, Collider& zone) {
+    const Ref<UpgradeAreaNew> pad = zone.Owner().Get<UpgradeAreaNew>();
+    Vibrations::Light(false);
+    pad->PlayerExitTrigger();
+    if (player.upgradeTouched == pad) player.upgradeTouched = nullptr;
+    SwellMarker(zone.Owner(), false);
+}
+
+// Hire spots
+
+void EnterHireSpot(Walker& player, Collider& zone) { player.colliderTouched = zone; }
+
+void FillHireRing(Walker& player, Collider& zone) {
+    constexpr double kInterval = 0.01;  // seconds
+    constexpr float kStep = 0.02f;
+    if (Time().Now() - player.stack->lastCollectionTime <= kInterval) return;
+    player.stack->ArrangeStackTime();
+    Worker& worker = *OnParentOf<Worker>(zone);
+    Image& ring = *worker.fillingImage;
+    if (ring.FillAmount() <= 0.99f) return ring.SetFillAmount(ring.FillAmount() + kStep);
+    worker.OpenCanvas();
+    player.Forget(zone);
+}
+
+void LeaveHireSpot(Walker& player, Collider& zone) {
+    OnParentOf<Worker>(zone)->fillingImage->SetFillAmount(0);
+    player.Forget(zone);
 }
 
 // Pickups
@@ -85,10 +126,16 @@ void StepUpToPack(Walker& player, Collider& zone) {
     Tween::Rotate(body, EulerAnglesOf(facing), kStepTime);
 }
 
-void StepBackFromPacking(Walker& player, Collider&) { player.onPackagingPosition = false; }
+void StepBackFromPacking(Walker& player, Collider& zone) {
+    player.onPackagingPosition = false;
+    // Also when the next zone was entered first. Left set, it would keep the kitchen worker from ever packing.
+    zone.Owner().Get<FillingImageAction>()->playerOnFilling = false;
+}
 
 constexpr ZoneRule<Walker> kPlayerZones[] = {
     {.tag = Tags::NewArea, .enter = EnterPad, .stay = PayIntoPad, .exit = LeavePad, .pass = StopPaying},
+    {.tag = Tags::UpgradeAreas, .enter = EnterUpgradePad, .exit = LeaveUpgradePad},
+    {.tag = Tags::BuyWorker, .enter = EnterHireSpot, .stay = FillHireRing, .exit = LeaveHireSpot},
     {.tag = Tags::BarbequeUpgrade, .exit = LeaveBarbequeUpgrade},
     {.tag = Tags::Packaging, .stay = StepUpToPack, .exit = StepBackFromPacking},
     {.tag = Tags::Money, .enter = TouchBill},

@@ -14,7 +14,9 @@
 namespace spud {
 namespace {
 
-bool MayGive(const CharacterCollision& who) { return who.stack->CharacterCanSetItem() && who.stack->HandCount() > 0; }
+bool MayGive(const CharacterCollision& who) {
+    return who.stack->CharacterCanSetItem() && who.stack->HandCount() > 0;
+}
 
 // The bin
 
@@ -50,7 +52,8 @@ void EnterMachine(CharacterCollision& who, Collider& zone) {
 
 void FeedMachine(CharacterCollision& who, Collider&) {
     if (!MayGive(who)) return;
-    who.machine->TakeItemsToMachine(who.stack->GetObjectFromHandNotRemove(who.tagMachineWant), who.stack, who.isAI);
+    who.machine->TakeItemsToMachine(who.stack->GetObjectFromHandNotRemove(who.tagMachineWant), who.stack,
+                                    who.isAI);
     who.stack->ArrangeStackTime();
 }
 
@@ -109,11 +112,7 @@ void LeavePackaging(CharacterCollision& who, Collider& zone) {
     who.Forget(zone);
     FillingImageAction& ring = *zone.Owner().Get<FillingImageAction>();
     if (ring.activeForPlayer) who.EmptyRing();
-    if (who.isAI) {
-        ring.activeForPlayer = true;
-    } else {
-        ring.playerOnFilling = false;
-    }
+    if (who.isAI) ring.activeForPlayer = true;
     who.stack->OpenAllHandStacks();
     who.stack->CheckIfCharacterCarryingSomethingInHandAfterCharacterChanged();
 }

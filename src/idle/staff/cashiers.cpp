@@ -1,0 +1,29 @@
+#include "idle/staff/cashiers.h"
+
+#include "idle/customers/payment.h"
+#include "idle/production/restaurant_components.h"
+#include "platform/physics/collider.h"
+
+namespace spud {
+
+bool Cashier::WorksIn(const Collider& zone) const { return payment && &zone.Owner() == &payment->Owner(); }
+
+void Cashier::Work() {
+    if (!payment) payment = Desk();
+    if (state != States::AcceptCustomer || !payment || !payment->CustomerWaitingInReception()) return;
+
+    const Vec3 desk = payment->Owner().Position();
+    if (!AmIArrivePosition(desk, 1)) {
+        GoToPosition(desk);
+        return payment->OpenPaymentForPlayer();
+    }
+    if (!std::exchange(justInPlace, true)) StepOnto(desk);
+    RotateToPosition(payment->lookPosition->Position(), rotationSpeed);
+    payment->ClosePaymentForPlayer();
+}
+
+Ref<Payment> PigRestaurantLineWorker::Desk() const { return Registry().payment; }
+
+Ref<Payment> PigRestaurantDriveThruWorker::Desk() const { return Restaurant().paymentDriveThru; }
+
+}  // namespace spud
