@@ -65,7 +65,7 @@ inline const Vec3 kDriveThruHead{19.6f, 0, 7.6f};
 
 // The pads that open an area lie in front of its barrier.
 inline const Vec3 kGardenPad{-5.3f, 0, 3.3f};
-inline const Vec3 kPackagingPad{5.6f, 0, 12.6f};
+inline const Vec3 kPackagingPad{5.6f, 0, 11.8f};
 
 // Where staff wait to be hired.
 inline const Vec3 kKitchenWorker{6, 0, 9.4f};

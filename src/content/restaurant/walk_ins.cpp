@@ -35,8 +35,8 @@ void AddCustomerBubble(Object& customer, float height) {
     CustomerUI& ui = customer.Add<CustomerUI>();
     ui.bubble = canvas;
     ui.bubbleImage = background;
-    ui.orderImage = AddIcon(body, "Order", "fries", Centered({128, 128}, {-6, 0}));
-    ui.orderCount = AddLabel(body, "Count", "", Centered({90, 110}, {58, -40}), 96);
+    ui.orderImage = AddIcon(body, "Order", "fries", Centered({112, 112}, {-22, -2}));
+    ui.orderCount = AddLabel(body, "Count", "", Centered({70, 100}, {56, -24}), 84);
 
     Object& noTable = AddIcon(body, "NoTable", "table", Centered({134, 134}, {10, -6})).Owner();
     AddIcon(noTable, "Mark", "exclamation", At(kTopRight, {0, 4}, {72, 72}));
