@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@ namespace spud {
 namespace {
 
 void StartVideo() {
+    // A shell starts background jobs deaf to SIGINT, and SDL listens only for signals that nobody has claimed.
+    std::signal(SIGINT, SIG_DFL);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Without a display SDL falls back on a driver that shows nothing, and reports success.

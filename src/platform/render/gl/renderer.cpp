@@ -117,6 +117,8 @@ FrameStats Renderer::Passes::Draw(const Overlay& overlay) {
     pages.Require(worldList);
     for (const OverlayBatch* batch : {&overlay.inWorld, &overlay.overWorld, &overlay.onScreen})
         pages.Require(*batch);
+    // Mipmaps are a quarter of the wait for the first frame, and a loading screen does well without them.
+    if (camera) pages.RequireMipmaps();
     pages.PaintPortraits(
         [this](const Portrait& portrait, const auto& easel) { DrawPortrait(portrait, easel); });
 

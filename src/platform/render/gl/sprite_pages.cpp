@@ -57,9 +57,11 @@ void SpritePages::PaintPortraits(const PaintPortrait& paint) {
 }
 
 void SpritePages::RequireAtlas() {
-    if (std::exchange(hasAtlas, true)) return;
-    Upload(atlas, SpriteAtlas::Current().LoadPixels());
-    atlas.BuildMipmaps();
+    if (!std::exchange(hasAtlas, true)) Upload(atlas, SpriteAtlas::Current().LoadPixels());
+}
+
+void SpritePages::RequireMipmaps() {
+    if (hasAtlas && !std::exchange(hasMipmaps, true)) atlas.BuildMipmaps();
 }
 
 void SpritePages::RequireTypeface() {

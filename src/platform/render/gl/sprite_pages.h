@@ -22,6 +22,8 @@ public:
 
     void Require(const OverlayBatch& batch);
     void Require(const DrawList& list);
+    /// Until this is asked for, sprites that are drawn much smaller than they were baked look rough.
+    void RequireMipmaps();
     /// Draws the required portraits that are not on the page yet.
     void PaintPortraits(const PaintPortrait& paint);
 
@@ -33,6 +35,7 @@ private:
     Texture typeface{Unit::Typeface, GL_LINEAR};
     Texture portraits{Unit::Portraits, GL_LINEAR};
     bool hasAtlas = false;
+    bool hasMipmaps = false;
     bool hasTypeface = false;
     std::optional<SmoothTarget> easel;
     std::bitset<PortraitGallery::kCapacity> requiredCells;
