@@ -11,12 +11,6 @@ namespace {
 
 using Icons = std::vector<Ref<Object>>;
 
-Vec3 RandomOffset(int scatter) {
-    Vec3 offset{0};
-    for (int axis = 0; axis < 3; ++axis) offset[axis] = static_cast<float>(Rng().Int(-scatter, scatter));
-    return offset;
-}
-
 void FlyOne(PendingCredits& ledger, PendingCredits::Ticket ticket, Icons& icons, const Flights& flights) {
     Object& icon = *icons.front();
     icons.erase(icons.begin());
@@ -51,6 +45,12 @@ void LaunchFlights(Component& wallet, Icons& icons, Flights flights) {
     PendingCredits& ledger = PendingCredits::Of(wallet);
     const PendingCredits::Ticket ticket = ledger.Promise(flights.count, flights.arrived);
     wallet.Run(FlyAll(&ledger, ticket, &icons, std::move(flights)));
+}
+
+Vec3 RandomOffset(int scatter) {
+    Vec3 offset{0};
+    for (int axis = 0; axis < 3; ++axis) offset[axis] = static_cast<float>(Rng().Int(-scatter, scatter));
+    return offset;
 }
 
 Vec3 ScreenPointOf(Vec3 worldPosition) { return Camera::Main()->WorldToScreen(worldPosition); }

@@ -34,6 +34,9 @@ struct Flights {
 /// last. No unit is lost, whatever becomes of the flight.
 void LaunchFlights(Component& wallet, std::vector<Ref<Object>>& icons, Flights flights);
 
+/// Whole reference pixels on each axis, from -`scatter` up to but not including `scatter`.
+Vec3 RandomOffset(int scatter);
+
 /// The main camera's screen point of a place in the world.
 Vec3 ScreenPointOf(Vec3 worldPosition);
 

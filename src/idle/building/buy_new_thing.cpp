@@ -2,8 +2,10 @@
 
 #include <limits>
 
+#include "idle/building/buy_new_thing_with_selection.h"
 #include "idle/building/buyable.h"
 #include "idle/building/camera_shot.h"
+#include "idle/building/star_manager.h"
 #include "idle/building/upgrades.h"
 #include "idle/player/idle_character_collision.h"
 #include "idle/staff/worker.h"
@@ -56,7 +58,7 @@ void BuyNewThing::Disabled() { RemoteConfigManager::OnUpdate.Unsubscribe(*this, 
 
 void BuyNewThing::SetStepArea() {
     // A second restore would list a table twice, or stock a machine again.
-    if (isOpen) return;
+    if (IsPaid()) return;
     openedPart = Prefs().GetFloat(Key(kPaidKey), 0, 0, std::numeric_limits<float>::max());
     if (const Ref<RemoteConfigManager> remote = RemoteConfigManager::Instance()) {
         if (const float price = remote->NewAreaValue(Owner().name); price >= 0) cost = price;
@@ -80,27 +82,30 @@ void BuyNewThing::InitializeOtherObjectsAffectedByThisArea() {
 
 void BuyNewThing::CloseArea() {
     oldArea->SetActive(true);
-    newArea->SetActive(false);
+    if (!Variants()) newArea->SetActive(false);
     ShowIfSet(upgrade, false);
 }
 
 void BuyNewThing::OpenAreaInStart() {
     Destroy(camera);
+    if (Variants()) Variants()->Restore(Prefs().GetInt(Key(kVariantKey)));
     OpenArea();
     ArrangeObjectAffectedByThisAfterBought(false);
     TellBuyables(*newArea, &Buyable::Bought);
+    // They are still owed if the game was closed before a variant was chosen.
+    GrantStars();
     if (const Ref<Object> levels = Owner().Find("Upgrades")) levels->Get<Upgrades>()->InitializeUpgrades();
 }
 
 // Paying
 
 void BuyNewThing::OpeningProcess() {
-    if (isOpen) return;
+    if (IsPaid()) return;
     const Step step = PayStep();
     if (step == Step::TooSoon || step == Step::WalletEmpty) return;
     SaveSystem();
     if (step == Step::PaidInFull) {
-        Open(false);
+        Variants() ? OpenButtonsIfThereIsOptions() : Open(false);
         PlayLibraryEffect(&Sounds::buying);
     }
 }
@@ -111,13 +116,22 @@ void BuyNewThing::PlayerExitTrigger() {
 }
 
 void BuyNewThing::OpenWithRV() {
-    if (isOpen) return;
+    if (IsPaid()) return;
     openedPart = cost;
     SaveSystem();
-    Open(true);
+    Variants() ? OpenButtonsIfThereIsOptions() : Open(true);
 }
 
 // Opening
+
+Ref<BuyNewThingWithSelection> BuyNewThing::Variants() const { return Owner().Get<BuyNewThingWithSelection>(); }
+
+void BuyNewThing::OpenButtonsIfThereIsOptions() {
+    optionsShown = true;
+    canvas->SetActive(false);
+    Variants()->OpenCanvas();
+    CheckSliding();
+}
 
 void BuyNewThing::Open(bool withRv) {
     OpenAreaNew(withRv);
@@ -132,6 +146,12 @@ void BuyNewThing::OpenAreaNew(bool /*withRV*/) {
     OpenArea();
     ArrangeObjectAffectedByThisAfterBought(true);
     TellBuyables(*newArea, &Buyable::NewBought);
+    GrantStars();
+}
+
+void BuyNewThing::GrantStars() {
+    const Ref<BuyNewThingStarValue> stars = Owner().Get<BuyNewThingStarValue>();
+    if (stars && !stars->IsBought()) stars->Bought();
 }
 
 void BuyNewThing::OpenArea() {

@@ -9,6 +9,7 @@
 
 namespace spud {
 
+class BuyNewThingWithSelection;
 class Worker;
 
 /// A buy pad: a priced spot on the floor that, once paid, opens an area and the next links of the unlock chain.
@@ -32,6 +33,8 @@ public:
     bool saveThisWhenBought = false;  ///< also store that it is open, which a free pad needs
 
     bool IsOpen() const { return isOpen; }
+    /// Open, or waiting only for the choice of a variant.
+    bool IsPaid() const { return isOpen || optionsShown; }
 
     /// One payment step.
     void OpeningProcess();
@@ -61,7 +64,10 @@ private:
     void SetStepArea();
     void OpenAreaInStart();
     void CloseArea();
+    Ref<BuyNewThingWithSelection> Variants() const;
+    void OpenButtonsIfThereIsOptions();
     void OpenAreaNew(bool withRV);
+    void GrantStars();
     void ArrangeObjectAffectedByThisAfterBought(bool newBought);
     void CheckSliding();
     Sequence OpenOneByOne(bool newBought);
@@ -70,6 +76,7 @@ private:
     std::string Key(std::string_view prefix) const;
 
     bool isOpen = false;
+    bool optionsShown = false;
 };
 
 /// Closes every pad's unlocks when the scene loads. The pads then reopen what was bought, link by link.
