@@ -29,6 +29,8 @@ public:
     void Press(Vec2 point);
     void Move(Vec2 point);
     void Release();
+    /// With the finger up, lifting it first if need be.
+    void Rest() { down ? Release() : Frame(); }
     bool IsDown() const { return down; }
     Vec2 Position() const { return position; }
 

@@ -168,7 +168,8 @@ Json Playtest::Type(Arguments& arguments) {
 
 Json Playtest::Auto(Arguments& arguments) {
     const double seconds = arguments.Seconds();
-    if (!arguments.IsEmpty()) arguments.Choice({"runner"});
+    autopilot.mode = arguments.IsEmpty() ? PlayMode::Both
+                                         : static_cast<PlayMode>(arguments.Choice({"runner", "restaurant"}));
     autopilot.Play(arguments.Last(seconds));
     return {};
 }

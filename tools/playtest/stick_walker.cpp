@@ -44,24 +44,43 @@ bool StickWalker::StepTowards(Vec3 target) {
     const Vec3 position = registry.player->Position();
     const float distance = FlatDistance(position, target);
     const Heading heading = NextHeading(position, target);
-    const bool blocked = IsBlocked(position) && heading.isLastLeg && distance < kLargestThing;
-    if (distance < kArrival || blocked) {
-        finger.IsDown() ? finger.Release() : finger.Frame();
+    const bool blocked = IsBlocked(position);
+    if (distance < kArrival || (blocked && heading.isLastLeg && distance < kLargestThing)) {
+        finger.Rest();
+        stalledFor = detourLeft = 0;
+        detours = 0;
         return true;
     }
+    if (blocked) StartDetour();
 
     const FloatingStick& stick = *registry.floatingJoystick;
     if (!stick.IsRunning()) {
-        finger.IsDown() ? finger.Release() : finger.Frame();
+        finger.Rest();
     } else if (!stick.IsHeld()) {
         finger.Press(kThumb);
     } else {
         // Eases off, so that a long frame does not overshoot.
         const auto stride = static_cast<float>(registry.joystickControl->MovementSpeed() * finger.FrameTime());
         const float push = std::clamp(distance / (stride * Time().Scale()), 2 * stick.deadZone, 1.0f);
-        finger.Move(kThumb + OnGround(Normalized(Flattened(heading.point - position))) * push * stick.radius);
+        finger.Move(kThumb +
+                    OnGround(Veer(Normalized(Flattened(heading.point - position)))) * push * stick.radius);
     }
     return false;
+}
+
+/// The mesh knows nothing of barriers, nor of the player's width. Each try goes the other way round, and the
+/// tries get longer before they start again.
+void StickWalker::StartDetour() {
+    constexpr int kTries = 6;
+    detours = detours % kTries + 1;
+    detourLeft = 0.15 * detours;
+    stalledFor = 0;
+}
+
+Vec3 StickWalker::Veer(Vec3 direction) {
+    if (detourLeft <= 0) return direction;
+    detourLeft -= finger.FrameTime();
+    return AngleAxis(detours % 2 == 0 ? 100.0f : -100.0f, kUp) * direction;
 }
 
 bool StickWalker::IsBlocked(Vec3 position) {

@@ -17,10 +17,14 @@ public:
 
 private:
     bool IsBlocked(Vec3 position);
+    void StartDetour();
+    Vec3 Veer(Vec3 direction);
 
     Finger& finger;
     Vec3 lastProgress{kInfinity};
     double stalledFor = 0;  ///< seconds
+    double detourLeft = 0;  ///< seconds
+    int detours = 0;
 };
 
 }  // namespace spud

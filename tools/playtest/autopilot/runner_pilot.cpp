@@ -22,19 +22,24 @@ constexpr float kThumbHeight = 420;  // reference pixels
 
 }  // namespace
 
-void RunnerPilot::Step() {
+void RunnerPilot::Step(bool leave) {
     GManager& run = *GManager::Instance();
-    if (!run.isGameStarted || run.isGamePaused || run.IsFinishLineReached) return WorkScreen(run);
+    if (!run.isGameStarted || run.isGamePaused || run.IsFinishLineReached) return WorkScreen(run, leave);
     finger.IsDown() ? Steer(run) : Grip();
 }
 
-void RunnerPilot::WorkScreen(GManager& run) {
+void RunnerPilot::WorkScreen(GManager& run, bool leave) {
     if (finger.IsDown()) return finger.Release();
     if (Time().UnscaledNow() >= nextLook) {
         nextLook = Time().UnscaledNow() + kLookInterval;
-        if (TryClosePanel(finger) || PressLevelButton(run)) return;
+        if (TryClosePanel(finger) || (leave && PressWayOut(run)) || PressLevelButton(run)) return;
     }
     finger.Frame();
+}
+
+bool RunnerPilot::PressWayOut(const GManager& run) {
+    return !run.isGameStarted &&
+           TryTap(finger, FindByName(run.bonusLevel ? "BackToLevelsButton" : "RestaurantButton"));
 }
 
 bool RunnerPilot::PressLevelButton(GManager& run) {

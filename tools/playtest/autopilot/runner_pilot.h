@@ -14,11 +14,13 @@ class RunnerPilot {
 public:
     explicit RunnerPilot(Finger& finger) : finger(finger) {}
 
-    /// Runs at least one frame of a runner level.
-    void Step();
+    /// Runs at least one frame of a runner level. With `leave` it goes to the restaurant rather than start
+    /// another, if that is open.
+    void Step(bool leave);
 
 private:
-    void WorkScreen(GManager& run);
+    void WorkScreen(GManager& run, bool leave);
+    bool PressWayOut(const GManager& run);
     bool PressLevelButton(GManager& run);
     void Grip();
     void Steer(GManager& run);

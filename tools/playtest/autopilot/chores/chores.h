@@ -1,0 +1,27 @@
+#pragma once
+
+// Everything that the restaurant's pilot knows how to do. Each is a row of a table in restaurant_pilot.cpp.
+
+#include "playtest/autopilot/errands.h"
+
+namespace spud::chores {
+
+// kitchen.cpp
+void FetchProducts(ErrandBoard& board);
+void StockCounters(ErrandBoard& board);
+void FeedPackingTable(ErrandBoard& board);
+void PackBoxes(ErrandBoard& board);
+
+// cleaning.cpp
+void ClearTables(ErrandBoard& board);
+void BinRubbish(ErrandBoard& board);
+
+// takings.cpp
+void TakePayments(ErrandBoard& board);
+void CollectBills(ErrandBoard& board);
+void BuyPads(ErrandBoard& board);
+
+/// Whether a counter that is open takes items with this tag.
+bool IsForSale(const ErrandBoard& board, std::string_view product);
+
+}  // namespace spud::chores

@@ -1,0 +1,116 @@
+#include "playtest/autopilot/restaurant_pilot.h"
+
+#include <algorithm>
+
+#include "idle/player/idle_character_collision.h"
+#include "platform/core/game_clock.h"
+#include "platform/physics/collider.h"
+#include "platform/ui/floating_stick.h"
+#include "playtest/autopilot/chores/chores.h"
+#include "playtest/autopilot/menus.h"
+#include "shell/extension_methods.h"
+#include "shell/game_components.h"
+
+namespace spud {
+namespace {
+
+constexpr Chore kChores[] = {
+    chores::FetchProducts,     //
+    chores::StockCounters,     //
+    chores::FeedPackingTable,  //
+    chores::PackBoxes,         //
+    chores::ClearTables,       //
+    chores::BinRubbish,        //
+    chores::TakePayments,      //
+    chores::CollectBills,      //
+    chores::BuyPads,           //
+};
+
+/// Presses one button of its panel if that is open, and says whether it did. The first to say so ends the look.
+using PanelHandler = bool (*)(Finger& finger);
+constexpr PanelHandler kPanelHandlers[] = {
+    TryClosePanel,  // last: whatever no other handler wants is closed
+};
+
+// Seconds.
+constexpr double kLookInterval = 0.5;
+constexpr double kChoiceInterval = 0.3;
+constexpr double kLongestWalk = 20;
+constexpr double kSetbackTime = 8;
+
+bool HasEntered(const Object& zone) {
+    const Ref<Collider> touched = Registry().playerCollision->colliderTouched;
+    return touched && &touched->Owner() == &zone;
+}
+
+}  // namespace
+
+void RestaurantPilot::Step() {
+    if (HandlePanels()) return;
+    // A camera shot has the stick.
+    if (!Registry().floatingJoystick->IsRunning()) return finger.Rest();
+    if (errand && (!errand->place || !errand->place->IsActive() || errand->isDone())) errand.reset();
+    if (!errand && Time().UnscaledNow() >= nextChoice) Choose();
+    errand ? Pursue() : finger.Rest();
+}
+
+void RestaurantPilot::Leave() {
+    errand.reset();
+    outOfWork = false;
+    if (finger.IsDown() || !(HandlePanels() || TryTap(finger, Registry().potatoSceneUI))) finger.Rest();
+}
+
+bool RestaurantPilot::HandlePanels() {
+    // The thumb must not come down on the controls of a panel.
+    const bool aboutToPress = errand && !arrived && !finger.IsDown();
+    if (Time().UnscaledNow() < nextLook && !aboutToPress) return false;
+    const bool handled = std::any_of(std::begin(kPanelHandlers), std::end(kPanelHandlers),
+                                     [this](PanelHandler handle) { return handle(finger); });
+    nextLook = Time().UnscaledNow() + (handled ? 0 : kLookInterval);
+    return handled;
+}
+
+void RestaurantPilot::Choose() {
+    std::erase_if(setbacks, [](const Setback& setback) { return setback.until < Time().UnscaledNow(); });
+    board.Refresh();
+    for (const Chore chore : kChores) chore(board);
+
+    float best = -kInfinity;
+    for (const Errand& offer : board.Offers()) {
+        const float score =
+            offer.urgency - FlatDistance(Registry().player->Position(), offer.place->Position());
+        if (score <= best || IsShunned(offer)) continue;
+        best = score;
+        errand = offer;
+    }
+    outOfWork = board.Offers().empty();
+    if (!errand) nextChoice = Time().UnscaledNow() + kChoiceInterval;
+    arrived = false;
+    // On its way to a place to wait, it keeps looking for something better.
+    timeLeft = errand && errand->urgency == urgency::kIdle ? kChoiceInterval : kLongestWalk;
+}
+
+void RestaurantPilot::Pursue() {
+    timeLeft -= finger.FrameTime();
+    if (timeLeft < 0) {
+        if (errand->urgency != urgency::kIdle)
+            setbacks.push_back({errand->place, Time().UnscaledNow() + kSetbackTime});
+        errand.reset();
+        return finger.Frame();
+    }
+    if (arrived) return finger.Rest();
+    if (errand->stopsAtEdge && HasEntered(*errand->place)) {
+        arrived = true;
+        finger.Rest();
+    } else {
+        arrived = walker.StepTowards(errand->place->Position());
+    }
+    if (arrived) timeLeft = errand->patience;
+}
+
+bool RestaurantPilot::IsShunned(const Errand& offer) const {
+    return std::any_of(setbacks.begin(), setbacks.end(),
+                       [&offer](const Setback& setback) { return setback.place == offer.place; });
+}
+
+}  // namespace spud
