@@ -20,6 +20,8 @@ class LineManager;
 class OpenShop;
 class Payment;
 class PotatoRestaurantComponents;
+class ShopManager;
+class UpgradeSystemManager;
 
 /// The restaurant's registry, through which its components reach each other. It also takes the stick and the
 /// buttons away from the player, and gives them back.
@@ -36,6 +38,8 @@ public:
     Ref<FootPrintPool> footPrintPool;
     Ref<DiamondPool> diamondPool;
     Ref<OpenShop> openShop;  ///< of the character shop
+    Ref<ShopManager> shopManager;
+    Ref<UpgradeSystemManager> upgradeSystemManager;
 
     float stackHeight = 0.3f;             ///< metres from one stacked item to the next
     float stackGetTimeForPlayer = 0.1f;   ///< seconds between two items taken

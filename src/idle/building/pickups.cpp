@@ -9,8 +9,9 @@ namespace spud {
 void Diamond::SendBackToPool() { Registry().diamondPool->CloseObjectAndAddList(Owner()); }
 
 void Diamond::Enabled() {
-    constexpr float kDistance = 6;  // metres
-    Vec3 landing = Owner().Position() + AngleAxis(Rng().Float(0, 360), kUp) * kForward * kDistance;
+    const float degrees = heading ? *heading : Rng().Float(0, 360);
+    heading.reset();
+    Vec3 landing = Owner().Position() + AngleAxis(degrees, kUp) * kForward * kJumpDistance;
     landing.y = 0.6f;
     Tween::Jump(Owner(), landing, 2, 2, 1);
 }

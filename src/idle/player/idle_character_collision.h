@@ -20,6 +20,7 @@ public:
 
     bool onPackagingPosition = false;    ///< placed at the packaging spot during this stay
     Ref<UpgradeAreaNew> upgradeTouched;  ///< held beside the remembered zone
+    bool onProcess = false;              ///< the speed pad has been tried during this stay
 
     /// Forgets the zone, and allows the next transfer at once.
     void NullValues();

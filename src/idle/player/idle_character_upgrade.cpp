@@ -3,7 +3,10 @@
 #include "economy/pack_money_manager.h"
 #include "idle/player/character_stack.h"
 #include "idle/player/joystick_control.h"
+#include "idle/player/upgrade_system.h"
 #include "platform/storage/store.h"
+#include "shell/canvas_manager.h"
+#include "shell/game_components.h"
 #include "shell/game_manager.h"
 
 namespace spud {
@@ -11,7 +14,9 @@ namespace {
 
 constexpr int kHighestLevel = 1000;
 
-int StepsToApply(std::string_view word, bool inStart) { return inStart ? IdleCharacterUpgrade::Level(word) : 1; }
+int StepsToApply(std::string_view word, bool inStart) {
+    return inStart ? IdleCharacterUpgrade::Level(word) : 1;
+}
 
 void StoreNextLevel(std::string_view word) {
     Prefs().SetInt(PerSceneKey(word), std::min(IdleCharacterUpgrade::Level(word) + 1, kHighestLevel));
@@ -30,7 +35,8 @@ void IdleCharacterUpgrade::Started() {
 }
 
 void IdleCharacterUpgrade::CheckCharacterSpeed(bool inStart) {
-    Owner().Get<JoystickControl>()->movSpeed += static_cast<float>(StepsToApply(kSpeed, inStart)) * speedUpgrade;
+    Owner().Get<JoystickControl>()->movSpeed +=
+        static_cast<float>(StepsToApply(kSpeed, inStart)) * speedUpgrade;
 }
 
 void IdleCharacterUpgrade::CheckCharacterStack(bool inStart) {
@@ -45,6 +51,18 @@ void IdleCharacterUpgrade::CheckMoneyIncome(bool inStart) {
 void IdleCharacterUpgrade::IncreaseSpeedUpgrade() { StoreNextLevel(kSpeed); }
 void IdleCharacterUpgrade::IncreaseStackCountUpgrade() { StoreNextLevel(kStackCount); }
 void IdleCharacterUpgrade::IncreaseMoneyIncomeUpgrade() { StoreNextLevel(kMoneyIncome); }
+
+void IdleCharacterUpgrade::OpenUpgrades() {
+    UpgradeSystemManager& panel = *Registry().upgradeSystemManager;
+    panel.SetUpgradesSystem();
+    CanvasManager::Instance()->OpenCanvas(*panel.upgradeCanvas);
+}
+
+void IdleCharacterUpgrade::CloseUpgrades() {
+    // Closing it a second time would bring the buttons back over whichever panel is open by then.
+    Object& canvas = *Registry().upgradeSystemManager->upgradeCanvas;
+    if (canvas.IsActiveSelf()) CanvasManager::Instance()->CloseCanvas(canvas);
+}
 
 void IdleCharacterUpgrade::AddCapacity(int items) {
     const Ref<CharacterStack> stack = Owner().Get<CharacterStack>();

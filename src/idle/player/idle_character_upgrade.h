@@ -33,6 +33,9 @@ public:
     /// Room for one more item, until the scene is left.
     void IncreaseStackCountUpgradeNotSave() { AddCapacity(1); }
 
+    void OpenUpgrades();
+    void CloseUpgrades();
+
 private:
     void Started() override;
     void AddCapacity(int items);

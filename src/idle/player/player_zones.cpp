@@ -4,11 +4,14 @@
 #include "idle/building/buy_new_thing.h"
 #include "idle/building/money.h"
 #include "idle/building/upgrades.h"
+#include "idle/building/whole_price_pads.h"
 #include "idle/player/character_animation.h"
 #include "idle/player/character_stack.h"
 #include "idle/player/filling_image_action.h"
 #include "idle/player/idle_character_collision.h"
+#include "idle/player/idle_character_upgrade.h"
 #include "idle/player/zone_rule.h"
+#include "idle/production/ball_shelf.h"
 #include "idle/production/machine_base.h"
 #include "idle/production/pool.h"
 #include "idle/staff/worker.h"
@@ -86,6 +89,50 @@ void LeaveHireSpot(Walker& player, Collider& zone) {
     player.Forget(zone);
 }
 
+// The lounge
+
+void EnterUpgradeDesk(Walker& player, Collider&) { player.Owner().Get<IdleCharacterUpgrade>()->OpenUpgrades(); }
+
+void LeaveUpgradeDesk(Walker& player, Collider&) {
+    player.Owner().Get<IdleCharacterUpgrade>()->CloseUpgrades();
+}
+
+void LightSpeedPad(const Collider& zone, bool lit) {
+    zone.Owner().Find("Canvas/ImageBg")->Get<Image>()->color.a =
+        lit ? 200.0f / 255 : UpgradeArea::kRestingAlpha;
+}
+
+void EnterSpeedPad(Walker& player, Collider& zone) {
+    LightSpeedPad(zone, true);
+    player.colliderTouched = zone;
+}
+
+void BuySpeed(Walker& player, Collider& zone) {
+    if (!std::exchange(player.onProcess, true)) zone.Owner().Get<UpgradeArea>()->SetMoneyToUpgradeArea();
+}
+
+void LeaveSpeedPad(Walker& player, Collider& zone) {
+    Vibrations::Light(false);
+    player.onProcess = false;
+    LightSpeedPad(zone, false);
+    player.Forget(zone);
+}
+
+void TakeBallFromDistrubitor(Walker& player, Collider& zone) {
+    if (!player.stack->CharacterHandStackable()) return;
+    player.stack->TakeObjectToHand(zone.Owner().Get<BallDistributorManager>()->GetLastBall());
+}
+
+void EnterShelf(Walker& player, Collider& zone) {
+    TakeBallFromDistrubitor(player, zone);
+    player.colliderTouched = zone;
+}
+
+void LeaveShelf(Walker& player, Collider& zone) {
+    player.stack->CloseFullText();
+    player.Forget(zone);
+}
+
 // Pickups
 
 void TouchBill(Walker&, Collider& bill) { bill.Owner().Get<Money>()->Jump(); }
@@ -138,6 +185,9 @@ constexpr ZoneRule<Walker> kPlayerZones[] = {
     {.tag = Tags::BuyWorker, .enter = EnterHireSpot, .stay = FillHireRing, .exit = LeaveHireSpot},
     {.tag = Tags::BarbequeUpgrade, .exit = LeaveBarbequeUpgrade},
     {.tag = Tags::Packaging, .stay = StepUpToPack, .exit = StepBackFromPacking},
+    {.tag = Tags::Upgrade, .enter = EnterUpgradeDesk, .exit = LeaveUpgradeDesk},
+    {.tag = Tags::UpgradeSpeed, .enter = EnterSpeedPad, .stay = BuySpeed, .exit = LeaveSpeedPad},
+    {.tag = Tags::RafBallArea, .enter = EnterShelf, .stay = TakeBallFromDistrubitor, .exit = LeaveShelf},
     {.tag = Tags::Money, .enter = TouchBill},
     {.tag = Tags::Diamond, .enter = TouchGem},
     {.tag = Tags::TriggerStoreCamera, .enter = SwitchCamera<&Walker::storeCamera>},
