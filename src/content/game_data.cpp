@@ -13,6 +13,7 @@ GameData GameData::Load() {
     data.restaurantPlayer = PlayerTuning::Load();
     data.service = ServiceTuning::Read(DataNode::Load("restaurant/service.toml"));
     data.unlockChain = PadData::ReadChain(DataNode::Load("restaurant/unlock_chain.toml"));
+    data.staff = StaffData::Read(DataNode::Load("restaurant/staff.toml"), data.unlockChain);
     data.shop = ShopCatalog::Load();
     data.wheel = WheelData::Read(DataNode::Load("wheel.toml"));
     ReadSocialLinks();  // so that a bad one is refused now, and not when a level is built

@@ -2,6 +2,7 @@
 
 #include "content/restaurant/player_tuning.h"
 #include "content/restaurant/service_data.h"
+#include "content/restaurant/staff/staff_data.h"
 #include "content/runner/level_data.h"
 #include "content/runner/runner_tuning.h"
 #include "content/runner/wheel_data.h"
@@ -20,6 +21,7 @@ struct GameData {
     PlayerTuning restaurantPlayer;
     ServiceTuning service;
     std::vector<PadData> unlockChain;
+    StaffData staff;
 
     /// Throws a DataError for a bad file.
     static GameData Load();

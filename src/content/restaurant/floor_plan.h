@@ -67,10 +67,16 @@ inline const Vec3 kDriveThruHead{19.6f, 0, 7.6f};
 inline const Vec3 kGardenPad{-5.3f, 0, 3.3f};
 inline const Vec3 kPackagingPad{5.6f, 0, 11.8f};
 
-// Where staff wait to be hired.
-inline const Vec3 kKitchenWorker{6, 0, 9.4f};
-inline const Vec3 kCashier{6.2f, 0, 7};
-inline const Vec3 kDriveThruCashier{10.6f, 0, 6.2f};
+inline const std::array kFryerUpgradePads{Vec3{-6.25f, 0, 10.2f}, Vec3{4.25f, 0, 10.2f}};
+
+struct StaffSpots {
+    Vec3 waiting;    ///< until it is hired
+    Vec3 hiring;     ///< where the player stands for that
+    Vec3 upgrading;  ///< its pad afterwards
+};
+inline const StaffSpots kKitchenWorker{{-1, 0, 12.3f}, {-1, 0, 10.2f}, {-1, 0, 12.1f}};
+inline const StaffSpots kCashier{{6.3f, 0, 8}, {6.3f, 0, 6}, {6.3f, 0, 6}};
+inline const StaffSpots kDriveThruCashier{{9.4f, 0, 8.2f}, {9.4f, 0, 6.2f}, {9.4f, 0, 6.2f}};
 
 inline const Vec3 kTipJar{-3.6f, 0, 4.5f};
 inline const Vec3 kVipSpot{-1.6f, 0, -0.8f};

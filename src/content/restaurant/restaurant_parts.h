@@ -4,6 +4,7 @@
 
 namespace spud {
 
+class BuyNewThing;
 class GameComponents;
 class PackMoneyManager;
 class PotatoRestaurantComponents;
@@ -21,6 +22,9 @@ struct RestaurantParts {
     Ref<PackMoneyManager> wallet;
     Ref<Object> hud;     ///< the safe area of the buttons' canvas
     Ref<Object> panels;  ///< a screen canvas over the buttons and under the counters
+
+    // AddUnlockChain
+    std::vector<Ref<BuyNewThing>> pads;  ///< in the order of the chain's file
 };
 
 }  // namespace spud

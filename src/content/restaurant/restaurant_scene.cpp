@@ -5,6 +5,7 @@
 #include "content/restaurant/restaurant_cameras.h"
 #include "content/restaurant/restaurant_hud.h"
 #include "content/restaurant/restaurant_player.h"
+#include "content/restaurant/staff/staff.h"
 #include "content/restaurant/stations/stations.h"
 #include "content/restaurant/unlock_chain.h"
 #include "content/restaurant/walk_ins.h"
@@ -44,6 +45,7 @@ void BuildRestaurantScene(Scene& scene, const GameData& data) {
     AddWalkIns(parts);
     AddBin(parts);
     AddUnlockChain(parts, building);
+    AddStaffAndUpgrades(parts);
     AddLoadingCurtain(scene);
 }
 

@@ -31,12 +31,6 @@ int SpotCount(PadData::Sells sells) {
     return static_cast<int>(plan::kIndoorTables.size() + plan::kGardenTables.size());
 }
 
-int IndexOfPad(const std::vector<PadData>& pads, const std::string& name) {
-    const auto found =
-        std::find_if(pads.begin(), pads.end(), [&](const PadData& pad) { return pad.name == name; });
-    return found == pads.end() ? -1 : static_cast<int>(found - pads.begin());
-}
-
 bool ComesAfterTheGarden(const PadData& pad, const std::vector<PadData>& earlier) {
     for (int i = pad.after; i >= 0; i = earlier[i].after) {
         if (earlier[i].sells == PadData::Sells::Garden) return true;
@@ -68,6 +62,12 @@ PadData ReadPad(const DataNode& row, const std::vector<PadData>& earlier) {
 }
 
 }  // namespace
+
+int IndexOfPad(const std::vector<PadData>& pads, const std::string& name) {
+    const auto found =
+        std::find_if(pads.begin(), pads.end(), [&](const PadData& pad) { return pad.name == name; });
+    return found == pads.end() ? -1 : static_cast<int>(found - pads.begin());
+}
 
 ServiceTuning ServiceTuning::Read(const DataNode& file) {
     file.AllowOnly({"fryer", "packaging", "counter", "walk_ins"});

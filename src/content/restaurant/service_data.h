@@ -47,4 +47,7 @@ struct PadData {
     static std::vector<PadData> ReadChain(const DataNode& file);
 };
 
+/// -1 when no pad has that name.
+int IndexOfPad(const std::vector<PadData>& pads, const std::string& name);
+
 }  // namespace spud

@@ -120,7 +120,7 @@ BuyNewThing& AddLink(RestaurantParts& parts, const PadData& data, const Restaura
 
 void AddUnlockChain(RestaurantParts& parts, const RestaurantBuilding& building) {
     parts.scene.Add("BuyAreaManager").Add<BuyAreaManager>().areasTag = kPadTag;
-    std::vector<Ref<BuyNewThing>> pads;
+    std::vector<Ref<BuyNewThing>>& pads = parts.pads;
     for (const PadData& data : parts.data.unlockChain) {
         BuyNewThing& pad = AddLink(parts, data, building);
         if (data.after >= 0) pads[data.after]->buyAreaOpenToAfterBuy.emplace_back(pad);

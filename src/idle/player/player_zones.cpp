@@ -77,7 +77,7 @@ void FillHireRing(Walker& player, Collider& zone) {
     constexpr float kStep = 0.02f;
     if (Time().Now() - player.stack->lastCollectionTime <= kInterval) return;
     player.stack->ArrangeStackTime();
-    Worker& worker = *OnParentOf<Worker>(zone);
+    Worker& worker = *zone.Owner().GetInParent<Worker>();
     Image& ring = *worker.fillingImage;
     if (ring.FillAmount() <= 0.99f) return ring.SetFillAmount(ring.FillAmount() + kStep);
     worker.OpenCanvas();
@@ -85,7 +85,7 @@ void FillHireRing(Walker& player, Collider& zone) {
 }
 
 void LeaveHireSpot(Walker& player, Collider& zone) {
-    OnParentOf<Worker>(zone)->fillingImage->SetFillAmount(0);
+    zone.Owner().GetInParent<Worker>()->fillingImage->SetFillAmount(0);
     player.Forget(zone);
 }
 

@@ -146,7 +146,7 @@ void Worker::ConfigureGoFirstPos() {
 
 void Worker::WaitToBeHired() {
     groundCanvas->SetActive(true);
-    groundCanvas->Get<Collider>()->SetEnabled(true);
+    groundCanvas->GetInChildren<Collider>()->SetEnabled(true);
     SetCurrentSituation();
 }
 

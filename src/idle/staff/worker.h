@@ -25,7 +25,7 @@ public:
     bool isGoingToFirstPos = false;
 
     // The hire spot.
-    Ref<Object> groundCanvas;  ///< a child; its display and trigger, tagged "BuyWorker"
+    Ref<Object> groundCanvas;  ///< a child; it holds the trigger, tagged "BuyWorker"
     Ref<Image> fillingImage;
 
     // The hiring panel.

@@ -73,6 +73,7 @@ ReceptionItemHolder& AddDropOff(const Station& station, Line& line) {
     const FloorZone zone = AddFloorZone(station.root, "DropOff", "CounterDropOff", Tags::ReceptionItemPlacer,
                                         spot, {"fries", kBlue});
     station.PopsIn(zone.canvas);
+    station.root.AddChild("AddItem", spot).AddChild("ItemPosition");  // where the kitchen worker stands
     auto& holder = zone.canvas.Add<ReceptionItemHolder>();
     holder.line = line;
     holder.itemTags = {std::string(Tags::ChickenBucket)};
