@@ -22,6 +22,7 @@ class Payment;
 class PotatoRestaurantComponents;
 class ShopManager;
 class UpgradeSystemManager;
+class VIPCustomerSpawner;
 
 /// The restaurant's registry, through which its components reach each other. It also takes the stick and the
 /// buttons away from the player, and gives them back.
@@ -50,6 +51,7 @@ public:
 
     Ref<LineManager> lineManager;
     Ref<CustomerSpawnerForLine> customerSpawnerForLine;
+    Ref<VIPCustomerSpawner> vipCustomerSpawner;
     Ref<Line> payDesk;     ///< the cash desk's queue; set when the counter opens
     Ref<Payment> payment;  ///< the cash desk's ring; set when the counter opens
 

@@ -1,5 +1,6 @@
 #include "idle/customers/customer_spawner.h"
 
+#include "idle/customers/car_customer.h"
 #include "idle/customers/line.h"
 #include "idle/customers/walk_in_customer.h"
 #include "platform/core/game_clock.h"
@@ -15,9 +16,9 @@ namespace {
 constexpr float kExtraCustomerInterval = 45;  ///< seconds
 constexpr int kLaneLength = 5;                ///< cars
 
-template <class T>
-const T& AnyOf(const std::vector<T>& list) {
-    return list.at(Rng().Int(0, Count(list)));
+template <class Manager>
+void AddTrueScriptToCustomer(Object& customer) {
+    if (GameManager::Instance()->sceneType == GameManager::SceneTypes::ChickenRestaurant) customer.Add<Manager>();
 }
 }  // namespace
 
@@ -32,7 +33,7 @@ Ref<Object> CustomerSpawner::SpawnPoint() const { return AnyOf(spawnPoint); }
 
 float CustomerSpawner::DrawSpawnDelay() const { return Rng().Float(minTimeForNewSpawn, maxTimeForNewSpawn); }
 
-Object& CustomerSpawner::CreateAsleep(const std::vector<Template>& templates) {
+Object& CreateAsleep(const std::vector<Template>& templates) {
     return Instantiate([&recipe = AnyOf(templates)](Object& root) {
         recipe(root);
         root.SetActive(false);
@@ -77,14 +78,9 @@ void CustomerSpawnerForLine::Started() {
                   [this] { SpawnRandomCustomer(); });
 }
 
-void CustomerSpawnerForLine::AddTrueScriptToCustomer(Object& customer) {
-    if (GameManager::Instance()->sceneType == GameManager::SceneTypes::ChickenRestaurant)
-        customer.Add<CustomerManagerForChickenRestaurant>();
-}
-
 Object& CustomerSpawnerForLine::CreateWalkIn() {
     Object& customer = CreateAsleep(customers);
-    AddTrueScriptToCustomer(customer);
+    AddTrueScriptToCustomer<CustomerManagerForChickenRestaurant>(customer);
     return customer;
 }
 
@@ -133,6 +129,7 @@ Sequence CustomerSpawnerForDriveThru::SpawnFirstCars() {
 void CustomerSpawnerForDriveThru::SpawnCustomer() {
     if (driveThruLine->CustomerCount() >= kLaneLength) return;
     Object& car = CreateAsleep(customers);
+    AddTrueScriptToCustomer<CustomerManagerForChickenCar>(car);
     car.SetEulerAngles({0, 180, 0});
     ArrangeCustomerTransform(car);
     car.SetActive(true);

@@ -4,11 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/random.h"
 #include "platform/scene/world.h"
+#include "shell/lists.h"
 
 namespace spud {
 
 class Line;
+
+/// One of the templates at random, switched off so that it can be placed before it wakes.
+Object& CreateAsleep(const std::vector<Template>& templates);
+
+template <class T>
+const T& AnyOf(const std::vector<T>& list) {
+    return list.at(Rng().Int(0, Count(list)));
+}
 
 /// Base of what makes customers. It begins when its object is first switched on.
 class CustomerSpawner : public Component {
@@ -40,8 +50,6 @@ public:
     void ArrangeVIPTime();
 
 protected:
-    /// One of the templates at random, switched off so that it can be placed before it wakes.
-    static Object& CreateAsleep(const std::vector<Template>& templates);
     float DrawSpawnDelay() const;
 
 private:
@@ -74,7 +82,6 @@ private:
     void SpawnRandomCustomer();
     Sequence SpawnAfterDelay(bool counted);
     Object& CreateWalkIn();
-    static void AddTrueScriptToCustomer(Object& customer);
 };
 
 /// Keeps up the cars of the drive-thru.

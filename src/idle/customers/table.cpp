@@ -2,6 +2,7 @@
 
 #include "idle/customers/customer_manager.h"
 #include "idle/customers/line.h"
+#include "idle/customers/vip_spawner.h"
 #include "idle/player/character_stack.h"
 #include "idle/production/restaurant_components.h"
 #include "platform/core/random.h"
@@ -92,6 +93,8 @@ Sequence Table::FreeSeatSoon(Seat seat) {
 }
 
 void OfferFreeSeat() {
+    const Ref<VIPCustomerSpawner> vips = Registry().vipCustomerSpawner;
+    if (vips && vips->vipWaitingForTable) return vips->currentCustomer->ThereIsANewEmptyChair();
     const Ref<Line> queue = Registry().payDesk;
     if (queue && queue->FirstCustomer())
         queue->FirstCustomer()->Get<CustomerManager>()->ThereIsANewEmptyChair();

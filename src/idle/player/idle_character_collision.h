@@ -24,6 +24,8 @@ public:
 
     /// Forgets the zone, and allows the next transfer at once.
     void NullValues();
+    /// Forgets the zone if it is a VIP's.
+    void NullValuesWhenVIPLeave();
     /// The pad under the player has been paid in full.
     void OpenedNewArea() { colliderTouched = nullptr; }
     /// The upgrade pad under the player has sold its level.

@@ -5,6 +5,7 @@
 #include "idle/building/money.h"
 #include "idle/building/upgrades.h"
 #include "idle/building/whole_price_pads.h"
+#include "idle/customers/vip_dialog.h"
 #include "idle/player/character_animation.h"
 #include "idle/player/character_stack.h"
 #include "idle/player/filling_image_action.h"
@@ -179,6 +180,21 @@ void StepBackFromPacking(Walker& player, Collider& zone) {
     zone.Owner().Get<FillingImageAction>()->playerOnFilling = false;
 }
 
+// The VIP's ring
+
+void GreetVip(Walker& player, Collider& zone) { player.TakeRing(zone); }
+
+void AttendVip(Walker& player, Collider& zone) { player.FillFillingImageWithoutCanvasZero(zone); }
+
+void LeaveVip(Walker& player, Collider& zone) {
+    auto& ring = *zone.Owner().Get<VIPCustomerFillingCanvas>();
+    if (player.colliderTouched == zone) player.fillingImageSelfTimeInSecond = 0;
+    player.Forget(zone);
+    ring.fillingImage->SetFillAmount(0);
+    ring.uiOpen = false;
+    zone.Owner().Get<VipPigRestaurantUI>()->Close();
+}
+
 constexpr ZoneRule<Walker> kPlayerZones[] = {
     {.tag = Tags::NewArea, .enter = EnterPad, .stay = PayIntoPad, .exit = LeavePad, .pass = StopPaying},
     {.tag = Tags::UpgradeAreas, .enter = EnterUpgradePad, .exit = LeaveUpgradePad},
@@ -188,6 +204,7 @@ constexpr ZoneRule<Walker> kPlayerZones[] = {
     {.tag = Tags::Upgrade, .enter = EnterUpgradeDesk, .exit = LeaveUpgradeDesk},
     {.tag = Tags::UpgradeSpeed, .enter = EnterSpeedPad, .stay = BuySpeed, .exit = LeaveSpeedPad},
     {.tag = Tags::RafBallArea, .enter = EnterShelf, .stay = TakeBallFromDistrubitor, .exit = LeaveShelf},
+    {.tag = Tags::VipAcception, .enter = GreetVip, .stay = AttendVip, .exit = LeaveVip},
     {.tag = Tags::Money, .enter = TouchBill},
     {.tag = Tags::Diamond, .enter = TouchGem},
     {.tag = Tags::TriggerStoreCamera, .enter = SwitchCamera<&Walker::storeCamera>},

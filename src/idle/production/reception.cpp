@@ -3,6 +3,7 @@
 #include "idle/customers/customer_spawner.h"
 #include "idle/customers/line.h"
 #include "idle/customers/payment.h"
+#include "idle/customers/vip_spawner.h"
 #include "idle/production/item_placer.h"
 #include "idle/production/restaurant_components.h"
 #include "shell/game_components.h"
@@ -18,6 +19,7 @@ void ReceptionStartAcceptCustomer::Bought() {
     Registry().payDesk = QueueOf(Owner());
     Registry().payment = CashDeskOf(Owner());
     Registry().customerSpawnerForLine->Owner().SetActive(true);
+    if (Registry().vipCustomerSpawner) Registry().vipCustomerSpawner->Owner().SetActive(true);
     itemHolder->CheckItemCount();
 }
 

@@ -1,0 +1,74 @@
+#include "idle/customers/car_customer.h"
+
+#include "idle/customers/customer_companions.h"
+#include "idle/customers/customer_spawner.h"
+#include "idle/customers/line.h"
+#include "idle/customers/payment.h"
+#include "idle/customers/table.h"
+#include "idle/production/restaurant_components.h"
+
+namespace spud {
+
+void CustomerManagerForCar::Started() {
+    CustomerManager::Started();
+    customerSpawnerForLine = Restaurant().carSpawner;
+    leavingPoint = customerSpawnerForLine->LeavingPoint();
+    payment = Restaurant().paymentDriveThru;
+    DrawOrder(Restaurant().driveThruLine);
+    JoinQueue();
+    state = States::Line;
+}
+
+void CustomerManagerForCar::Update() {
+    if (state == States::Line) {
+        WaitInLine();
+    } else if (state == States::Leave) {
+        WalkOut();
+    }
+}
+
+void CustomerManagerForCar::WaitInLine() {
+    if (!WalkToSlot()) return;
+    if (!CustomerInFrontInLine() || receptionLine->SecondCustomer() == Owner()) TurnTo(*receptionPoint);
+    if (!WaitsBehindSomeone()) CheckFoods();
+}
+
+void CustomerManagerForCar::CheckFoods() {
+    if (OrderAtCounter()) AskToPay();
+    ui->PaymentImageFillAmount(payment->FillAmount());
+}
+
+void CustomerManagerForCar::PlayerAddedItemToReception(Object& item) {
+    if (TakeDelivery(item)) AskToPay();
+}
+
+void CustomerManagerForCar::Stow(Object& item) {
+    foodsBought.emplace_back(item);
+    SendFoodBack(item);
+}
+
+void CustomerManagerForCar::AskToPay() {
+    ui->OpenPaymentUI();
+    payment->OpenUI();
+}
+
+void CustomerManagerForCar::PayMoney() {
+    PayOntoPile();
+    SetLeave();
+}
+
+void CustomerManagerForCar::SetLeave() {
+    customerSpawnerForLine->SpawnNewCustomer();
+    state = States::Leave;
+}
+
+void CustomerManagerForChickenCar::Started() {
+    CustomerManagerForCar::Started();
+    moneyCountToPay = Restaurant().customerMoneyCount;
+}
+
+bool CustomerManagerForChickenCar::IsThereEmptyTable() { return Restaurant().tableManager->ThereIsEmptyTable(); }
+
+Sprite CustomerManagerForChickenCar::PackageImage() { return Restaurant().packageImage; }
+
+}  // namespace spud
