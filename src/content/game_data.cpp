@@ -14,6 +14,7 @@ GameData GameData::Load() {
     data.service = ServiceTuning::Read(DataNode::Load("restaurant/service.toml"));
     data.unlockChain = PadData::ReadChain(DataNode::Load("restaurant/unlock_chain.toml"));
     data.staff = StaffData::Read(DataNode::Load("restaurant/staff.toml"), data.unlockChain);
+    data.visitors = VisitorsTuning::Read(DataNode::Load("restaurant/visitors.toml"));
     data.shop = ShopCatalog::Load();
     data.wheel = WheelData::Read(DataNode::Load("wheel.toml"));
     ReadSocialLinks();  // so that a bad one is refused now, and not when a level is built

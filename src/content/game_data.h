@@ -3,6 +3,7 @@
 #include "content/restaurant/player_tuning.h"
 #include "content/restaurant/service_data.h"
 #include "content/restaurant/staff/staff_data.h"
+#include "content/restaurant/visitors_data.h"
 #include "content/runner/level_data.h"
 #include "content/runner/runner_tuning.h"
 #include "content/runner/wheel_data.h"
@@ -20,6 +21,7 @@ struct GameData {
     ShopCatalog shop;
     PlayerTuning restaurantPlayer;
     ServiceTuning service;
+    VisitorsTuning visitors;
     std::vector<PadData> unlockChain;
     StaffData staff;
 

@@ -22,7 +22,7 @@ inline const Rect kGarden{{-20, -10}, {-7.5f, 4.5f}};
 inline const Rect kYard{{-20, 4.5f}, {-7.5f, 15}};
 inline const Rect kPackagingCorner{{7.5f, 4.5f}, {17, 15}};
 inline const Rect kLounge{{7.5f, -10}, {17, 4.5f}};
-inline const Rect kLane{{17.5f, -13.5f}, {22, 42}};
+inline const Rect kLane{{17.5f, -13.5f}, {22, 70}};
 inline const Rect kPavement{{-40, -13.5f}, {40, -10}};
 inline const Rect kStreet{{-70, -21}, {70, -13.5f}};
 
@@ -62,10 +62,15 @@ inline const Vec3 kYardDoor{-7.5f, 0, 10.6f};
 inline const Vec3 kPackagingMachine{11.8f, 0, 13.2f};
 inline const Vec3 kDriveThruCounter{16.6f, 0, 7.6f};
 inline const Vec3 kDriveThruHead{19.6f, 0, 7.6f};
+inline const Vec3 kDriveThruDropOff{14.7f, 0, 8.55f};
+inline const Vec3 kDriveThruDesk{14.7f, 0, 6.25f};
+inline const Vec3 kDriveThruMoney{12.6f, 0, 5.8f};
+inline const Vec3 kDriveThruSign{22.7f, 0, 12.5f};
 
 // The pads that open an area lie in front of its barrier.
 inline const Vec3 kGardenPad{-5.3f, 0, 3.3f};
 inline const Vec3 kPackagingPad{5.6f, 0, 11.8f};
+inline const Vec3 kDriveThruPad{14.4f, 0, 7.4f};
 
 inline const std::array kFryerUpgradePads{Vec3{-6.25f, 0, 10.2f}, Vec3{4.25f, 0, 10.2f}};
 

@@ -85,8 +85,8 @@ Object& AddIconSign(Object& parent, std::string name, Vec3 position, std::string
     return sign;
 }
 
-Object& AddEmptySign(Object& parent, Vec3 position) {
-    Object& sign = AddIconSign(parent, "EmptySign", position, "fries");
+Object& AddEmptySign(Object& parent, Vec3 position, std::string_view icon) {
+    Object& sign = AddIconSign(parent, "EmptySign", position, icon);
     sign.Find("Bubble/Content/Icon")->Get<Image>()->color = kWhite.WithAlpha(0.55f);
     AddBadge(*sign.Find("Bubble"), "Badge");
     return sign;

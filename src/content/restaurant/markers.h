@@ -40,8 +40,8 @@ void AddPriceMarker(Object& trigger, PaymentPad& pad, std::string_view icon);
 Object& AddFloatingCanvas(Object& parent, std::string name, Vec3 position, Vec2 size);
 /// A bubble that holds an icon. Its tail points at `position`.
 Object& AddIconSign(Object& parent, std::string name, Vec3 position, std::string_view icon);
-/// Says that fries are wanted here.
-Object& AddEmptySign(Object& parent, Vec3 position);
+/// Says what is wanted here.
+Object& AddEmptySign(Object& parent, Vec3 position, std::string_view icon = "fries");
 Object& AddFullSign(Object& parent, Vec3 position);
 
 }  // namespace spud

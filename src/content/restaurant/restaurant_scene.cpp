@@ -6,8 +6,10 @@
 #include "content/restaurant/restaurant_hud.h"
 #include "content/restaurant/restaurant_player.h"
 #include "content/restaurant/staff/staff.h"
+#include "content/restaurant/roads.h"
 #include "content/restaurant/stations/stations.h"
 #include "content/restaurant/unlock_chain.h"
+#include "content/restaurant/vips.h"
 #include "content/restaurant/walk_ins.h"
 #include "content/shell/loading_curtain.h"
 #include "idle/player/idle_character_collision.h"
@@ -43,6 +45,8 @@ void BuildRestaurantScene(Scene& scene, const GameData& data) {
     parts.registry.playerCollision->fullWall = building.fullWall;
     AddGuestServices(parts);
     AddWalkIns(parts);
+    AddVips(parts);
+    AddCars(parts);
     AddBin(parts);
     AddUnlockChain(parts, building);
     AddStaffAndUpgrades(parts);

@@ -31,9 +31,9 @@ int SpotCount(PadData::Sells sells) {
     return static_cast<int>(plan::kIndoorTables.size() + plan::kGardenTables.size());
 }
 
-bool ComesAfterTheGarden(const PadData& pad, const std::vector<PadData>& earlier) {
+bool ComesAfter(PadData::Sells area, const PadData& pad, const std::vector<PadData>& earlier) {
     for (int i = pad.after; i >= 0; i = earlier[i].after) {
-        if (earlier[i].sells == PadData::Sells::Garden) return true;
+        if (earlier[i].sells == area) return true;
     }
     return false;
 }
@@ -42,8 +42,8 @@ PadData ReadPad(const DataNode& row, const std::vector<PadData>& earlier) {
     row.AllowOnly({"name", "sells", "spot", "price", "after"});
     PadData pad;
     pad.name = row["name"].String();
-    pad.sells =
-        static_cast<PadData::Sells>(row["sells"].Choice({"counter", "fryer", "table", "garden", "packaging"}));
+    pad.sells = static_cast<PadData::Sells>(
+        row["sells"].Choice({"counter", "fryer", "table", "garden", "packaging", "drive_thru"}));
     pad.spot = row.IntOr("spot", 1, 1, SpotCount(pad.sells)) - 1;
     pad.price = row["price"].Int(0, 1'000'000);
     if (!earlier.empty() || row.Find("after")) {
@@ -57,7 +57,10 @@ PadData ReadPad(const DataNode& row, const std::vector<PadData>& earlier) {
     }
     const bool inGarden =
         pad.sells == PadData::Sells::Table && pad.spot >= static_cast<int>(plan::kIndoorTables.size());
-    if (inGarden && !ComesAfterTheGarden(pad, earlier)) row["spot"].Fail("cannot be reached before the garden");
+    if (inGarden && !ComesAfter(PadData::Sells::Garden, pad, earlier))
+        row["spot"].Fail("cannot be reached before the garden");
+    if (pad.sells == PadData::Sells::DriveThru && !ComesAfter(PadData::Sells::Packaging, pad, earlier))
+        row["sells"].Fail("cannot be reached before the packaging corner");
     return pad;
 }
 

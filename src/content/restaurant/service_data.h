@@ -36,7 +36,7 @@ struct ServiceTuning {
 
 /// One row of assets/restaurant/unlock_chain.toml.
 struct PadData {
-    enum class Sells { Counter, Fryer, Table, Garden, Packaging };
+    enum class Sells { Counter, Fryer, Table, Garden, Packaging, DriveThru };
 
     std::string name;
     Sells sells = Sells::Counter;

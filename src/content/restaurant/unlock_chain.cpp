@@ -100,6 +100,12 @@ BuyNewThing& AddPackagingPad(RestaurantParts& parts, const PadData& data, const 
     return station.pad;
 }
 
+BuyNewThing& AddDriveThruPad(RestaurantParts& parts, const PadData& data) {
+    const Station station = AddPad(parts, data, "car", plan::kDriveThruPad, plan::kDriveThruCounter);
+    BuildDriveThru(station, parts);
+    return station.pad;
+}
+
 BuyNewThing& AddLink(RestaurantParts& parts, const PadData& data, const RestaurantBuilding& building) {
     switch (data.sells) {
         case PadData::Sells::Counter:
@@ -110,6 +116,8 @@ BuyNewThing& AddLink(RestaurantParts& parts, const PadData& data, const Restaura
             return AddTablePad(parts, data);
         case PadData::Sells::Garden:
             return AddGardenPad(parts, data, building);
+        case PadData::Sells::DriveThru:
+            return AddDriveThruPad(parts, data);
         case PadData::Sells::Packaging:
             break;
     }

@@ -65,6 +65,8 @@ void IdleCharacterCollision::NullValues() {
 void IdleCharacterCollision::NullUpgrade() {
     upgradeTouched = nullptr;
     stack->lastCollectionTime = 0;
+}
+
 void IdleCharacterCollision::NullValuesWhenVIPLeave() {
     if (colliderTouched && colliderTouched->Owner().HasTag(Tags::VipAcception)) colliderTouched = nullptr;
 }

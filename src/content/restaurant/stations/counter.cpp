@@ -1,10 +1,11 @@
+#include "content/restaurant/stations/counter.h"
+
 #include "content/art/model.h"
 #include "content/game_data.h"
 #include "content/restaurant/floor_plan.h"
 #include "content/restaurant/markers.h"
 #include "content/restaurant/money_pile.h"
 #include "content/restaurant/restaurant_parts.h"
-#include "content/restaurant/stations/stations.h"
 #include "idle/customers/line.h"
 #include "idle/customers/payment.h"
 #include "idle/production/item_placer.h"
@@ -18,7 +19,6 @@ namespace {
 
 using namespace palette;
 
-constexpr float kTopHeight = 1.1f;
 constexpr float kDepth = 1.2f;
 constexpr float kQueueSpacing = 1.55f;
 
@@ -34,15 +34,27 @@ MeshRef CounterModel() {
             .MirroredX()
             .MirroredZ();
         m.Add(RoundedBox({length + 0.2f, 0.16f, kDepth + 0.2f}, 0.07f, 2), kWood)
-            .At({0, kTopHeight - 0.08f, 0});
+            .At({0, kCounterHeight - 0.08f, 0});
 
         // The tray for the buckets, and the sauces beside it.
-        m.Add(RoundedBox({1.3f, 0.06f, 1}, 0.03f), kMainPaint).At({plan::kCounterDropOff.x, kTopHeight, 0});
+        m.Add(RoundedBox({1.3f, 0.06f, 1}, 0.03f), kMainPaint).At({plan::kCounterDropOff.x, kCounterHeight, 0});
         const Mesh bottle = Lathe({{0.12f, 0}, {0.12f, 0.32f}, {0.05f, 0.4f}, {0, 0.56f}}, 6);
-        m.Add(bottle, kRed).At({-0.3f, kTopHeight, -0.1f});
-        m.Add(bottle, kYellow).At({0, kTopHeight, 0.05f});
+        m.Add(bottle, kRed).At({-0.3f, kCounterHeight, -0.1f});
+        m.Add(bottle, kYellow).At({0, kCounterHeight, 0.05f});
     });
 }
+
+Line& AddQueue(Object& root) {
+    Object& head = root.AddChild("Line", plan::kQueueHead - plan::kCounter);
+    head.AddChild("LookAtPoint", kForward * 4.0f);
+    auto& line = head.Add<ReceptionLine>();
+    line.lineAxis = Line::LineAxis::Z;
+    line.lineDirection = Line::LineDirection::Minus;
+    line.lineDistance = kQueueSpacing;
+    return line;
+}
+
+}  // namespace
 
 /// Its display faces the customer, and so the camera.
 MeshRef RegisterModel() {
@@ -58,32 +70,20 @@ MeshRef RegisterModel() {
     });
 }
 
-Line& AddQueue(Object& root) {
-    Object& head = root.AddChild("Line", plan::kQueueHead - plan::kCounter);
-    head.AddChild("LookAtPoint", kForward * 4.0f);
-    auto& line = head.Add<ReceptionLine>();
-    line.lineAxis = Line::LineAxis::Z;
-    line.lineDirection = Line::LineDirection::Minus;
-    line.lineDistance = kQueueSpacing;
-    return line;
-}
-
-ReceptionItemHolder& AddDropOff(const Station& station, Line& line) {
-    const Vec3 spot = plan::kCounterDropOff - plan::kCounter;
-    const FloorZone zone = AddFloorZone(station.root, "DropOff", "CounterDropOff", Tags::ReceptionItemPlacer,
-                                        spot, {"fries", kBlue});
+ReceptionItemHolder& AddDropOff(const Station& station, Line& line, const DropOffPlan& plan) {
+    const FloorZone zone = AddFloorZone(station.root, "DropOff", plan.name, Tags::ReceptionItemPlacer,
+                                        plan.zone, {plan.icon, kBlue});
     station.PopsIn(zone.canvas);
     station.root.AddChild("AddItem", spot).AddChild("ItemPosition");  // where the kitchen worker stands
     auto& holder = zone.canvas.Add<ReceptionItemHolder>();
     holder.line = line;
-    holder.itemTags = {std::string(Tags::ChickenBucket)};
-    holder.itemPoint = station.root.AddChild("ItemPoint", {spot.x, kTopHeight + 0.03f, 0});
-    holder.zeroFoodSign = AddEmptySign(station.root, {spot.x, kTopHeight - 0.4f, -0.5f});
+    holder.itemTags = {std::string(plan.itemTag)};
+    holder.itemPoint = station.root.AddChild("ItemPoint", plan.tray + kUp * 0.03f);
+    holder.zeroFoodSign = AddEmptySign(station.root, plan.tray - Vec3{0, 0.4f, 0.5f}, plan.icon);
     return holder;
 }
 
-void AddCashDesk(const Station& station, Line& line, float ringTime) {
-    const Vec3 spot = plan::kCashDesk - plan::kCounter;
+void AddCashDesk(const Station& station, Line& line, Vec3 spot, float ringTime) {
     const FloorZone zone = AddFloorZone(station.root, "Canvas", "FilledCanvas", Tags::PayDesk, spot,
                                         {"register", kDarkGreen, true});
     station.PopsIn(zone.canvas);
@@ -98,20 +98,23 @@ void AddCashDesk(const Station& station, Line& line, float ringTime) {
     desk.lookPosition = line.Owner();
 }
 
-}  // namespace
-
 void BuildCounter(const Station& station, const RestaurantParts& parts) {
     Object& root = station.root;
     root.name = "Counter";
     station.AddPiece("Model", CounterModel(), Vec3{0}, {.color = kRed, .accent = kCream, .gloss = 0.4f});
-    station.AddPiece("Register", RegisterModel(), {plan::kCashDesk.x, kTopHeight, 0}, {.gloss = 0.5f});
+    station.AddPiece("Register", RegisterModel(), {plan::kCashDesk.x, kCounterHeight, 0}, {.gloss = 0.5f});
     AddFootprint(root, {plan::kCounterLength, kDepth});
 
     Line& line = AddQueue(root);
     auto& reception = line.Owner().Add<Reception>();
-    reception.itemHolder = AddDropOff(station, line);
+    reception.itemHolder = AddDropOff(station, line,
+                                      {.name = "CounterDropOff",
+                                       .itemTag = Tags::ChickenBucket,
+                                       .icon = "fries",
+                                       .zone = plan::kCounterDropOff - plan::kCounter,
+                                       .tray = {plan::kCounterDropOff.x, kCounterHeight, 0}});
     reception.moneyArea = AddMoneyPile(root, "CounterMoney", plan::kCounterMoney - plan::kCounter, "Counter");
-    AddCashDesk(station, line, parts.data.service.counterRingTime);
+    AddCashDesk(station, line, plan::kCashDesk - plan::kCounter, parts.data.service.counterRingTime);
     root.Add<ReceptionStartAcceptCustomer>().itemHolder = reception.itemHolder;
 }
 

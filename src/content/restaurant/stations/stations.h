@@ -37,6 +37,9 @@ ChickenBucketMachine& BuildFryer(const Station& station, const RestaurantParts& 
 /// The walk-in counter with its queue, its cash desk and its pile.
 void BuildCounter(const Station& station, const RestaurantParts& parts);
 
+/// The counter at the lane, with the cars' queue, its cash desk, its pile and its sign.
+void BuildDriveThru(const Station& station, const RestaurantParts& parts);
+
 ChickenBucketPackagingMachine& BuildPackagingTable(const Station& station, const RestaurantParts& parts);
 
 struct TableLook {
