@@ -74,7 +74,7 @@ ReceptionItemHolder& AddDropOff(const Station& station, Line& line, const DropOf
     const FloorZone zone = AddFloorZone(station.root, "DropOff", plan.name, Tags::ReceptionItemPlacer,
                                         plan.zone, {plan.icon, kBlue});
     station.PopsIn(zone.canvas);
-    station.root.AddChild("AddItem", spot).AddChild("ItemPosition");  // where the kitchen worker stands
+    station.root.AddChild("AddItem", plan.zone).AddChild("ItemPosition");  // where the kitchen worker stands
     auto& holder = zone.canvas.Add<ReceptionItemHolder>();
     holder.line = line;
     holder.itemTags = {std::string(plan.itemTag)};
