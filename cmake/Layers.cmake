@@ -1,3 +1,11 @@
+# Only other people's headers, so that editing ours never rebuilds it.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
+add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+target_link_libraries(precompiled PRIVATE fmt::fmt)
+target_precompile_headers(precompiled PRIVATE
+  <algorithm> <array> <cmath> <functional> <map> <memory> <optional> <span> <string> <unordered_map>
+  <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
 # spud_layer(NAME FOLDERS folder... [USES layer...] [LIBRARIES library...] [FLAT])
 #
 # A static library of the sources in FOLDERS (relative to the calling CMakeLists.txt; with FLAT, not those

@@ -1,4 +1,4 @@
-#include "platform/navigation/recast_mesh.h"
+#include "platform/navigation/detour/recast_mesh.h"
 
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>
@@ -7,19 +7,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/navigation/polygon_mesh.h"
+
 namespace spud {
 namespace {
 
-// Recast thinks in storeys, so an obstacle is given to it as a ceiling too low to walk under. Given the real
-// boxes, it would make islands of table tops and of the hollow insides of large machines.
-constexpr float kCellHeight = 0.01f;  // metres
-constexpr int kCeiling = 4;           // cells above the ground
-constexpr int kHeadroom = 8;          // cells
-constexpr int kClimb = 1;             // cells
-constexpr int kSmallestIsland = 16;   // cells of area
-constexpr int kSmallestRegion = 400;  // cells of area; a smaller one is merged into a neighbour
-constexpr float kEdgeError = 1.1f;    // cells; below 1 a slanted wall comes out as a staircase
-constexpr float kLongestEdge = 6;     // metres; long, thin polygons mislead the path search
+using Recipe = MeshRecipe;
 
 bool Rasterize(rcContext& context, const std::vector<Vec2>& triangles, float height, unsigned char area,
                rcHeightfield& field) {
@@ -32,18 +25,18 @@ bool Rasterize(rcContext& context, const std::vector<Vec2>& triangles, float hei
 }
 
 bool FindWalkableCells(rcContext& context, const FloorPlan& plan, rcCompactHeightfield& cells) {
-    const Vec3 low{plan.area.min.x, -kCellHeight, plan.area.min.y};
-    const Vec3 high{plan.area.max.x, kCellHeight * kHeadroom, plan.area.max.y};
+    const Vec3 low{plan.area.min.x, -Recipe::kCellHeight, plan.area.min.y};
+    const Vec3 high{plan.area.max.x, Recipe::kCellHeight * Recipe::kHeadroom, plan.area.max.y};
     const glm::ivec2 size(glm::ceil(plan.area.Size() / plan.cellSize));
     rcHeightfield field;
-    if (!rcCreateHeightfield(&context, field, size.x, size.y, &low.x, &high.x, plan.cellSize, kCellHeight) ||
+    if (!rcCreateHeightfield(&context, field, size.x, size.y, &low.x, &high.x, plan.cellSize, Recipe::kCellHeight) ||
         !Rasterize(context, plan.ground, 0, RC_WALKABLE_AREA, field) ||
-        !Rasterize(context, plan.obstacles, kCellHeight * kCeiling, RC_NULL_AREA, field)) {
+        !Rasterize(context, plan.obstacles, Recipe::kCellHeight * Recipe::kCeiling, RC_NULL_AREA, field)) {
         return false;
     }
-    rcFilterWalkableLowHeightSpans(&context, kHeadroom, field);
+    rcFilterWalkableLowHeightSpans(&context, Recipe::kHeadroom, field);
     const auto clearance = static_cast<int>(std::lround(plan.clearance / plan.cellSize));
-    return rcBuildCompactHeightfield(&context, kHeadroom, kClimb, field, cells) && cells.spanCount > 0 &&
+    return rcBuildCompactHeightfield(&context, Recipe::kHeadroom, Recipe::kClimb, field, cells) && cells.spanCount > 0 &&
            rcErodeWalkableArea(&context, clearance, cells);
 }
 
@@ -52,8 +45,8 @@ bool BuildPolygons(const FloorPlan& plan, rcPolyMesh& mesh) {
     rcCompactHeightfield cells;
     rcContourSet contours;
     return FindWalkableCells(context, plan, cells) && rcBuildDistanceField(&context, cells) &&
-           rcBuildRegions(&context, cells, 0, kSmallestIsland, kSmallestRegion) &&
-           rcBuildContours(&context, cells, kEdgeError, static_cast<int>(kLongestEdge / plan.cellSize),
+           rcBuildRegions(&context, cells, 0, Recipe::kSmallestIsland, Recipe::kSmallestRegion) &&
+           rcBuildContours(&context, cells, Recipe::kEdgeError, static_cast<int>(Recipe::kLongestEdge / plan.cellSize),
                            contours, RC_CONTOUR_TESS_WALL_EDGES | RC_CONTOUR_TESS_AREA_EDGES) &&
            rcBuildPolyMesh(&context, contours, DT_VERTS_PER_POLYGON, mesh) && mesh.npolys > 0;
 }
@@ -62,7 +55,7 @@ bool BuildPolygons(const FloorPlan& plan, rcPolyMesh& mesh) {
 
 std::vector<unsigned char> BakeNavTile(const FloorPlan& plan) {
     rcPolyMesh mesh;
-    if (!(plan.area.Size().x > 0 && plan.area.Size().y > 0) || !BuildPolygons(plan, mesh)) return {};
+    if (!BuildPolygons(plan, mesh)) return {};
     std::fill_n(mesh.flags, mesh.npolys, 1);  // Detour's searches skip a polygon without flags
 
     dtNavMeshCreateParams params{};
@@ -75,7 +68,7 @@ std::vector<unsigned char> BakeNavTile(const FloorPlan& plan) {
     params.nvp = mesh.nvp;
     rcVcopy(params.bmin, mesh.bmin);
     rcVcopy(params.bmax, mesh.bmax);
-    params.walkableClimb = kCellHeight * kHeadroom;
+    params.walkableClimb = Recipe::kCellHeight * Recipe::kHeadroom;
     params.cs = mesh.cs;
     params.ch = mesh.ch;
 
