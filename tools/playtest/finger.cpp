@@ -7,7 +7,10 @@
 
 namespace spud {
 
-void Finger::Frame() { engine.Frame(frameTime); }
+void Finger::Frame() {
+    if (beforeFrame) beforeFrame();
+    engine.Frame(frameTime);
+}
 
 void Finger::Wait(double seconds) {
     for (owed += seconds; owed >= frameTime / 2; owed -= frameTime) Frame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 
 #include "platform/core/math.h"
@@ -19,6 +20,8 @@ public:
 class Finger {
 public:
     Finger(Engine& engine, double framesPerSecond) : engine(engine), frameTime(1 / framesPerSecond) {}
+
+    std::function<void()> beforeFrame;  ///< may be empty
 
     void Frame();
     /// Runs frames for this much unscaled time.

@@ -112,14 +112,14 @@ Json Playtest::Execute(std::string_view line) {
 
 Json Playtest::Dispatch(std::string_view command, Arguments& arguments) {
     static constexpr std::pair<std::string_view, Json (Playtest::*)(Arguments&)> kCommands[] = {
-        {"wait", &Playtest::Wait},         {"press", &Playtest::Press}, {"move", &Playtest::Move},
-        {"release", &Playtest::Release},   {"tap", &Playtest::Tap},     {"type", &Playtest::Type},
-        {"monkey", &Playtest::PlayMonkey}, {"get", &Playtest::Get},     {"tree", &Playtest::Tree},
-        {"find", &Playtest::Find},         {"with", &Playtest::With},   {"texts", &Playtest::Texts},
-        {"buttons", &Playtest::Buttons},   {"state", &Playtest::State}, {"prefs", &Playtest::StoredValues},
-        {"events", &Playtest::Events},     {"shot", &Playtest::Shot},   {"video", &Playtest::Video},
-        {"network", &Playtest::Network},   {"quit", &Playtest::Quit},   {"walk", &Playtest::Walk},
-        {"auto", &Playtest::Auto},
+        {"wait", &Playtest::Wait},         {"press", &Playtest::Press},     {"move", &Playtest::Move},
+        {"release", &Playtest::Release},   {"tap", &Playtest::Tap},         {"type", &Playtest::Type},
+        {"monkey", &Playtest::PlayMonkey}, {"get", &Playtest::Get},         {"tree", &Playtest::Tree},
+        {"find", &Playtest::Find},         {"with", &Playtest::With},       {"texts", &Playtest::Texts},
+        {"buttons", &Playtest::Buttons},   {"state", &Playtest::State},     {"prefs", &Playtest::StoredValues},
+        {"events", &Playtest::Events},     {"shot", &Playtest::Shot},       {"video", &Playtest::Video},
+        {"network", &Playtest::Network},   {"quit", &Playtest::Quit},       {"walk", &Playtest::Walk},
+        {"auto", &Playtest::Auto},         {"touches", &Playtest::Touches},
     };
     for (const auto& [name, run] : kCommands) {
         if (name == command) return (this->*run)(arguments);
@@ -233,6 +233,15 @@ Json Playtest::StoredValues(Arguments& arguments) {
 Json Playtest::Events(Arguments& arguments) {
     arguments.End();
     return {{"events", std::exchange(events, Json::array())}};
+}
+
+Json Playtest::Touches(Arguments& arguments) {
+    arguments.End();
+    // Only from the first asking on, or hours of play would pile up for nobody.
+    finger.beforeFrame = [this] {
+        touches.push_back(finger.IsDown() ? Json{finger.Position().x, finger.Position().y} : Json());
+    };
+    return {{"touches", std::exchange(touches, Json::array())}};
 }
 
 Json Playtest::Shot(Arguments& arguments) {

@@ -50,6 +50,7 @@ private:
     Json State(Arguments& arguments);
     Json StoredValues(Arguments& arguments);
     Json Events(Arguments& arguments);
+    Json Touches(Arguments& arguments);
     Json Shot(Arguments& arguments);
 
     // The world outside.
@@ -64,6 +65,7 @@ private:
     Monkey monkey;
     std::unique_ptr<Offscreen> offscreen;  ///< made by the first shot
     Json events = Json::array();
+    Json touches = Json::array();
     bool quit = false;
 };
 

@@ -29,7 +29,8 @@ struct ToolStyle {
 
 /// None is red, so a gate is never taken for a danger.
 const ToolStyle& StyleOf(Tool tool) {
-    static constexpr ToolStyle kPeeler{"peeler", {kGreen, Hex(0x4FE3A5), kDarkGreen}, {kDarkGreen, kPink, kGold}};
+    static constexpr ToolStyle kPeeler{
+        "peeler", {kGreen, Hex(0x4FE3A5), kDarkGreen}, {kDarkGreen, kPink, kGold}};
     static constexpr ToolStyle kCutter{
         "knife", {kPurple, Hex(0xB47CFF), Hex(0x5B35B5)}, {Hex(0x6E3FD0), kPink, kGold}};
     static constexpr ToolStyle kFryer{"fries", {kSnow, Hex(0x6FE6FF), kNavy}, {kBlue, kPink, kGold}};
@@ -174,7 +175,7 @@ void AddCutterWorks(Object& parent, int skin, float width, const Material& paint
 void DescribeVat(MeshBuilder& m, float width, float length) {
     m.Add(RoundedBox({0.45f, 0.6f, length}, 0.15f), kMainPaint).On({width / 2 - 0.23f, -0.1f, 0}).MirroredX();
     m.Add(RoundedBox({width, 0.36f, 0.45f}, 0.15f), kMainPaint).On({0, -0.1f, length / 2 - 0.2f}).MirroredZ();
-    constexpr Color kDeepOil = Hex(0xE8820F);
+    static constexpr Color kDeepOil = Hex(0xE8820F);
     m.Add(Tile({width - 0.5f, length - 0.5f}), kDeepOil).At({0, kOilLevel - 0.03f, 0});
     m.Add(Disc(1), kOil)
         .Painted([](Vec3 point) { return Mix(kOil, kDeepOil, glm::length(point)); })

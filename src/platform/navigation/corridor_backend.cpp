@@ -9,10 +9,10 @@ namespace {
 
 constexpr int kCornersAhead = 4;
 constexpr int kStepsBetweenShortcuts = 12;
-constexpr int kMostCrossed = 32;      // polygons, in one step or shortcut
-constexpr float kSamePoint = 0.01f;   // metres
-constexpr float kNearlyAll = 0.99f;   // of the way to a corner, which itself lies on a wall
-constexpr float kAnywhere = 1000;     // metres
+constexpr int kMostCrossed = 32;     // polygons, in one step or shortcut
+constexpr float kSamePoint = 0.01f;  // metres
+constexpr float kNearlyAll = 0.99f;  // of the way to a corner, which itself lies on a wall
+constexpr float kAnywhere = 1000;    // metres
 
 /// The polygons between an agent and its target. The first is the one that it stands on.
 struct Corridor {

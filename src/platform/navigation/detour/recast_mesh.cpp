@@ -29,15 +29,16 @@ bool FindWalkableCells(rcContext& context, const FloorPlan& plan, rcCompactHeigh
     const Vec3 high{plan.area.max.x, Recipe::kCellHeight * Recipe::kHeadroom, plan.area.max.y};
     const glm::ivec2 size(glm::ceil(plan.area.Size() / plan.cellSize));
     rcHeightfield field;
-    if (!rcCreateHeightfield(&context, field, size.x, size.y, &low.x, &high.x, plan.cellSize, Recipe::kCellHeight) ||
+    if (!rcCreateHeightfield(&context, field, size.x, size.y, &low.x, &high.x, plan.cellSize,
+                             Recipe::kCellHeight) ||
         !Rasterize(context, plan.ground, 0, RC_WALKABLE_AREA, field) ||
         !Rasterize(context, plan.obstacles, Recipe::kCellHeight * Recipe::kCeiling, RC_NULL_AREA, field)) {
         return false;
     }
     rcFilterWalkableLowHeightSpans(&context, Recipe::kHeadroom, field);
     const auto clearance = static_cast<int>(std::lround(plan.clearance / plan.cellSize));
-    return rcBuildCompactHeightfield(&context, Recipe::kHeadroom, Recipe::kClimb, field, cells) && cells.spanCount > 0 &&
-           rcErodeWalkableArea(&context, clearance, cells);
+    return rcBuildCompactHeightfield(&context, Recipe::kHeadroom, Recipe::kClimb, field, cells) &&
+           cells.spanCount > 0 && rcErodeWalkableArea(&context, clearance, cells);
 }
 
 bool BuildPolygons(const FloorPlan& plan, rcPolyMesh& mesh) {
@@ -46,8 +47,9 @@ bool BuildPolygons(const FloorPlan& plan, rcPolyMesh& mesh) {
     rcContourSet contours;
     return FindWalkableCells(context, plan, cells) && rcBuildDistanceField(&context, cells) &&
            rcBuildRegions(&context, cells, 0, Recipe::kSmallestIsland, Recipe::kSmallestRegion) &&
-           rcBuildContours(&context, cells, Recipe::kEdgeError, static_cast<int>(Recipe::kLongestEdge / plan.cellSize),
-                           contours, RC_CONTOUR_TESS_WALL_EDGES | RC_CONTOUR_TESS_AREA_EDGES) &&
+           rcBuildContours(&context, cells, Recipe::kEdgeError,
+                           static_cast<int>(Recipe::kLongestEdge / plan.cellSize), contours,
+                           RC_CONTOUR_TESS_WALL_EDGES | RC_CONTOUR_TESS_AREA_EDGES) &&
            rcBuildPolyMesh(&context, contours, DT_VERTS_PER_POLYGON, mesh) && mesh.npolys > 0;
 }
 
