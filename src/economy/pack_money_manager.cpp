@@ -4,6 +4,7 @@
 
 #include "economy/balances.h"
 #include "idle/building/money.h"
+#include "meta/missions.h"
 #include "platform/core/random.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/text.h"
@@ -27,8 +28,9 @@ void PackMoneyManager::Show(float balance) {
     moneyText->SetText(PrettyCurrency(money, "$"));
 }
 
-void PackMoneyManager::IncreaseMoneyAndWrite(float addingMoney, bool /*isDailyTaskMoney*/) {
+void PackMoneyManager::IncreaseMoneyAndWrite(float addingMoney, bool isDailyTaskMoney) {
     money += addingMoney;
+    if (addingMoney > 0 && !isDailyTaskMoney) ReportTask(Missions::EarnMoney, addingMoney);
     SaveMoney();
 }
 
@@ -73,7 +75,8 @@ void PackMoneyManager::LaunchFast(int count, Vec3 screenPoint, float delay, int 
 }
 
 PendingCredits::Ticket PackMoneyManager::PromiseBill() {
-    return PendingCredits::Of(*this).Promise(1, [this](int) { IncreaseMoneyAndWrite(moneyObjectValue, false); });
+    return PendingCredits::Of(*this).Promise(1,
+                                             [this](int) { IncreaseMoneyAndWrite(moneyObjectValue, false); });
 }
 
 void PackMoneyManager::DropMoney(float moneyAmount, float time, Ref<Object> tra) {

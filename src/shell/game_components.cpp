@@ -1,9 +1,12 @@
 #include "shell/game_components.h"
 
+#include <algorithm>
+
 #include "platform/scene/object.h"
 #include "platform/ui/floating_stick.h"
 #include "runner/runner_music.h"
 #include "shell/clickables.h"
+#include "shell/lists.h"
 
 namespace spud {
 
@@ -15,6 +18,7 @@ void GameComponents::StopAndCloseInput() {
 }
 
 void GameComponents::OpenJoystick() {
+    if (IsInputHeld()) return;
     floatingJoystick->Owner().Child(0)->SetActive(false);
     joystickCanvas->SetActive(true);
 }
@@ -30,9 +34,28 @@ void GameComponents::CloseAllClickableUIs() {
 }
 
 void GameComponents::OpenAllClickableUIs() {
+    if (IsInputHeld()) return;
     clickableUIsClosed = false;
     const auto buttons = Clickables();
     for (size_t i = 0; i < kClickableCount; ++i) RestoreClickable(buttons[i], wasShown[i]);
+}
+
+void GameComponents::HoldInput(Component& holder) {
+    inputHolders.emplace_back(holder);
+    StopAndCloseInput();
+    CloseAllClickableUIs();
+}
+
+void GameComponents::ReleaseInput(Component& holder) {
+    Remove(inputHolders, holder);
+    OpenJoystick();
+    OpenAllClickableUIs();
+}
+
+bool GameComponents::IsInputHeld() const {
+    // The sequence that would have released it has ended with a deactivated object.
+    return std::any_of(inputHolders.begin(), inputHolders.end(),
+                       [](const Ref<Component>& holder) { return holder && holder->Owner().IsActive(); });
 }
 
 }  // namespace spud

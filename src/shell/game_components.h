@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/core/color.h"
 #include "shell/singleton.h"
@@ -9,6 +10,7 @@ namespace spud {
 
 class Camera;
 class CustomerSpawnerForLine;
+class DailyTaskManagerChickenRestaurant;
 class DiamondPool;
 class FloatingStick;
 class FootPrintPool;
@@ -38,7 +40,8 @@ public:
     Ref<Object> joystickCanvas;  ///< its first child is the stick
     Ref<FootPrintPool> footPrintPool;
     Ref<DiamondPool> diamondPool;
-    Ref<OpenShop> openShop;  ///< of the character shop
+    Ref<DailyTaskManagerChickenRestaurant> dailyTaskManagerChickenRestaurant;  ///< optional; see ReportTask
+    Ref<OpenShop> openShop;                                                    ///< of the character shop
     Ref<ShopManager> shopManager;
     Ref<UpgradeSystemManager> upgradeSystemManager;
 
@@ -72,13 +75,19 @@ public:
     /// Of several closes in a row only the first remembers which buttons were shown.
     void CloseAllClickableUIs();
     void OpenAllClickableUIs();
+    /// Takes the stick and the buttons, and lets nobody give them back until every holder has released them or
+    /// is gone. For what may overlap, such as a camera shot and a window that opens by itself.
+    void HoldInput(Component& holder);
+    void ReleaseInput(Component& holder);
 
 private:
     static constexpr size_t kClickableCount = 6;
 
     void Started() override;
     std::array<Ref<Object>, kClickableCount> Clickables() const;
+    bool IsInputHeld() const;
 
+    std::vector<Ref<Component>> inputHolders;
     std::array<bool, kClickableCount> wasShown{true, true, true, true, true, true};
 };
 

@@ -184,8 +184,7 @@ void BuyNewThing::CheckSliding() {
 }
 
 Sequence BuyNewThing::OpenOneByOne(bool newBought) {
-    Registry().StopAndCloseInput();
-    Registry().CloseAllClickableUIs();
+    Registry().HoldInput(*this);
     // On a restore this is one frame, in which the next pads that are open already lose their cameras.
     co_await Seconds(newBought ? kTimeBeforeShots : 0);
     bool shownEnough = false;  // a restore shows one shot at most
@@ -199,8 +198,7 @@ Sequence BuyNewThing::OpenOneByOne(bool newBought) {
         co_await ShowCameraShot(worker->camera, worker->groundCanvas);
         shownEnough = !newBought;
     }
-    Registry().OpenJoystick();
-    Registry().OpenAllClickableUIs();
+    Registry().ReleaseInput(*this);
 }
 
 Sequence BuyNewThing::OpenObjectsInOrder(float interval) {

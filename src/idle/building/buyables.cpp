@@ -4,6 +4,7 @@
 #include "idle/production/chicken_bucket_machine.h"
 #include "idle/production/packaging_machine.h"
 #include "idle/production/restaurant_components.h"
+#include "meta/missions.h"
 #include "platform/animation/animator.h"
 
 namespace spud {
@@ -31,10 +32,14 @@ void BoughtNewMachine::Bought() {
         spawnInEnter ? machine->FillMachineEnterWithItem() : machine->FillMachineExitWithItem();
 }
 
-void BoughtTable::Bought() { table->ActivateTable(); }
+void BoughtTable::Bought() {
+    table->ActivateTable();
+    ReportRestored(Missions::OpenTable);
+}
 
 void BoughtTable::NewBought() {
     table->ActivateTable();
+    ReportTask(Missions::OpenTable);
     OfferFreeSeat();
 }
 

@@ -6,6 +6,7 @@
 #include "idle/player/idle_character_collision.h"
 #include "idle/player/zone_rule.h"
 #include "idle/staff/worker.h"
+#include "meta/missions.h"
 #include "platform/storage/store.h"
 #include "platform/ui/text.h"
 #include "shell/game_components.h"
@@ -63,6 +64,7 @@ void Upgrades::Upgrade() {
 int Upgrades::CountLevel() {
     const int level = LevelsBought();
     Prefs().SetInt(UpgradeLevelSave(), std::min(level + 1, kMostLevels));
+    ReportTask(Missions::UpgradeWorker);
     return level;
 }
 

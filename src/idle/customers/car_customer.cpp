@@ -6,6 +6,7 @@
 #include "idle/customers/payment.h"
 #include "idle/customers/table.h"
 #include "idle/production/restaurant_components.h"
+#include "meta/missions.h"
 
 namespace spud {
 
@@ -54,6 +55,7 @@ void CustomerManagerForCar::AskToPay() {
 
 void CustomerManagerForCar::PayMoney() {
     PayOntoPile();
+    ReportTask(Missions::SellPackage, static_cast<float>(foodsBought.size()));
     SetLeave();
 }
 
@@ -67,7 +69,9 @@ void CustomerManagerForChickenCar::Started() {
     moneyCountToPay = Restaurant().customerMoneyCount;
 }
 
-bool CustomerManagerForChickenCar::IsThereEmptyTable() { return Restaurant().tableManager->ThereIsEmptyTable(); }
+bool CustomerManagerForChickenCar::IsThereEmptyTable() {
+    return Restaurant().tableManager->ThereIsEmptyTable();
+}
 
 Sprite CustomerManagerForChickenCar::PackageImage() { return Restaurant().packageImage; }
 

@@ -5,6 +5,7 @@
 #include "idle/customers/vip_spawner.h"
 #include "idle/player/character_stack.h"
 #include "idle/production/restaurant_components.h"
+#include "meta/missions.h"
 #include "platform/core/random.h"
 #include "shell/game_components.h"
 #include "shell/vibrations.h"
@@ -66,6 +67,7 @@ void Table::SetClean(bool isAI) {
     Run(ShowCleaning());
     Vibrations::Medium(isAI);
     for (const Ref<Object>& dirt : allDirts) dirt->SetActive(false);
+    ReportTask(Missions::CleanTable);
 }
 
 Sequence Table::ShowCleaning() {

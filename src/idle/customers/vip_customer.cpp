@@ -9,6 +9,7 @@
 #include "idle/player/idle_character_collision.h"
 #include "idle/production/item_placer.h"
 #include "idle/production/restaurant_components.h"
+#include "meta/missions.h"
 
 namespace spud {
 
@@ -113,7 +114,11 @@ void VIPCustomerManagerForRestaurant::SetGoToTable() {
     state = States::GoToTable;
 }
 
-void VIPCustomerManagerForRestaurant::PayMoney() { DropBills(); }
+void VIPCustomerManagerForRestaurant::PayMoney() {
+    DropBills();
+    ReportTask(Missions::AcceptVIPCustomer);
+    ReportTask(Missions::SellBucket, static_cast<float>(foodsBought.size()));
+}
 
 void VIPCustomerManagerForRestaurant::DropBills() {
     PackMoneyManager::Instance()->DropMoney(moneyCountToPay, moneyDropTime, Owner());

@@ -7,6 +7,7 @@
 #include "idle/customers/payment.h"
 #include "idle/customers/table.h"
 #include "idle/production/restaurant_components.h"
+#include "meta/missions.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_agent.h"
 #include "shell/game_components.h"
@@ -107,6 +108,7 @@ void CustomerManagerForRestaurant::WaitInReception() {
 
 void CustomerManagerForRestaurant::PayMoney() {
     PayOntoPile();
+    ReportTask(Missions::SellBucket, static_cast<float>(foodsBought.size()));
     SetGoToTable();
     movement->navMeshAgent->avoidancePriority = kPriorityWithFood;
 }

@@ -3,6 +3,7 @@
 #include "economy/gem_manager.h"
 #include "idle/building/upgrades.h"
 #include "idle/staff/worker_companions.h"
+#include "meta/missions.h"
 #include "platform/core/format.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/scene/world.h"
@@ -116,6 +117,7 @@ void Worker::EmployeeHired(bool inStart) {
     Destroy(camera);
     ClosePanel();
     Prefs().SetInt(saveKey, 1);
+    inStart ? ReportRestored(Missions::HireEmployee) : ReportTask(Missions::HireEmployee);
     if (inStart) return CallLater("StartingToWork", kRestoredStartDelay, [this] { StartingToWork(); });
     StartingToWork();
 }
