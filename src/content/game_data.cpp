@@ -15,6 +15,7 @@ GameData GameData::Load() {
     data.unlockChain = PadData::ReadChain(DataNode::Load("restaurant/unlock_chain.toml"));
     data.staff = StaffData::Read(DataNode::Load("restaurant/staff.toml"), data.unlockChain);
     data.visitors = VisitorsTuning::Read(DataNode::Load("restaurant/visitors.toml"));
+    data.lounge = LoungeData::Load();
     data.shop = ShopCatalog::Load();
     data.wheel = WheelData::Read(DataNode::Load("wheel.toml"));
     ReadSocialLinks();  // so that a bad one is refused now, and not when a level is built

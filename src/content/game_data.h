@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/restaurant/lounge/lounge_data.h"
 #include "content/restaurant/player_tuning.h"
 #include "content/restaurant/service_data.h"
 #include "content/restaurant/staff/staff_data.h"
@@ -19,6 +20,7 @@ struct GameData {
     std::vector<LevelData> levels;
     std::vector<LevelData> bonusLevels;
     ShopCatalog shop;
+    LoungeData lounge;
     PlayerTuning restaurantPlayer;
     ServiceTuning service;
     VisitorsTuning visitors;

@@ -169,7 +169,7 @@ void ShopSelectButton::OpenCharacterInScene() {
 
 // A model on the platform
 
-void ShopPlatformCharacter::Created() { animator = Owner().Get<Animator>(); }
+void ShopPlatformCharacter::Created() { animator = Owner().GetInChildren<Animator>(); }
 
 void ShopPlatformCharacter::Enabled() {
     if (!animator) return;

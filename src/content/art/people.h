@@ -40,7 +40,8 @@ struct PersonParts {
 ///
 /// The animator knows the booleans "Idle", "Walk", "Run" and "Hoverboard"; the triggers "Carrying",
 /// "NoCarrying", "Sit", "Sitting", "Eat", "Fry", "PackagingOn", "turningWheel" and "Hand" (a wave); and the
-/// float "EatingBlend". Each step raises the clip event "FootStep".
+/// float "EatingBlend". Each step raises the clip event "FootStep". It also serves ShopPlatformCharacter,
+/// with two idles and two successes.
 PersonParts AddPerson(Object& parent, std::string name, const PersonLook& look);
 
 /// The first is the one that the player starts with.

@@ -108,6 +108,27 @@ Clip HoverClip() {
     return clip;
 }
 
+Clip LookAboutClip() {
+    Clip clip = Clip::Looping(3.2f);
+    clip.On(kBody).TurnY(Swing(12)).Squash(Wave(1, 1.03f));
+    clip.On(kHead).TurnY(Swing(24, 0.08f));
+    clip.On(kLeftArm).TurnX(Swing(12));
+    clip.On(kRightArm).TurnX(Swing(-12));
+    return clip;
+}
+
+/// A jump for joy, turning by `twirl` degrees in the air.
+Clip CheerClip(float twirl) {
+    Clip clip = Clip::Once(1.1f);
+    clip.On(kBody)
+        .MoveY({{0, 0}, {0.15f, -0.06f}, {0.45f, 0.4f, Ease::OutQuad}, {0.75f, 0, Ease::InQuad}})
+        .TurnY({{0.15f, 0}, {0.75f, twirl}})
+        .Squash({{0, 1}, {0.15f, 0.85f}, {0.3f, 1.08f}, {0.72f, 1}, {0.82f, 0.9f}, {1, 1}});
+    clip.On(kLeftArm).TurnZ({{0, 0}, {0.3f, -135}, {0.8f, -135}, {1, 0}});
+    clip.On(kRightArm).TurnZ({{0, 0}, {0.3f, 135}, {0.8f, 135}, {1, 0}});
+    return clip;
+}
+
 void AddGaits(AnimatorController& c) {
     c.AddState("Idle", IdleClip());
     c.AddState("Walk", StrideClip(0.62f, 36, 0.06f, 3));
@@ -145,6 +166,19 @@ void AddActivities(AnimatorController& c) {
     }
 }
 
+/// For the character shop's platform.
+void AddShowingOff(AnimatorController& c) {
+    c.AddState("LookAbout", LookAboutClip());
+    c.From("Idle", "LookAbout").IfAbove("IdleBlendValue", 0.5f);
+    c.From("LookAbout", "Idle").IfBelow("IdleBlendValue", 0.5f);
+    c.AddState("Cheer", CheerClip(0));
+    c.AddState("Twirl", CheerClip(360));
+    c.FromAny("Cheer").On("Success").IfBelow("SuccessBlendValue", 0.5f);
+    c.FromAny("Twirl").On("Success");
+    for (const char* joy : {"Cheer", "Twirl"}) c.From(joy, "Idle").AtEnd();
+    c.FromAny("Hand").On("Start");
+}
+
 void AddArms(AnimatorController& c) {
     c.AddLayer();
     c.AddTriggered("NoCarrying", {});
@@ -159,6 +193,7 @@ SharedController PersonController() {
         AnimatorController c;
         AddGaits(c);
         AddActivities(c);
+        AddShowingOff(c);
         AddArms(c);
         return c.Share();
     }();

@@ -21,14 +21,14 @@ constexpr float kPadWidth = 2.5f;
 constexpr float kTriggerInset = 0.7f;
 constexpr float kTriggerHeight = 2;
 
+}  // namespace
+
 Object& AddFloorCanvas(Object& parent, std::string name, Vec3 position, float width) {
     Object& canvas = AddWorldCanvas(parent, std::move(name), position + kUp * kAboveFloor,
                                     Vec2{width * kPixelsPerMetre}, width);
     canvas.SetLocalEulerAngles({90, 0, 0});
     return canvas;
 }
-
-}  // namespace
 
 FloorZone AddFloorZone(Object& station, std::string canvasName, std::string triggerName, std::string_view tag,
                        Vec3 position, const ZoneLook& look) {

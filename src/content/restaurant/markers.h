@@ -28,6 +28,9 @@ struct FloorZone {
     Ref<Image> ring;
 };
 
+/// A square canvas that lies on the floor, at 128 reference pixels to the metre.
+Object& AddFloorCanvas(Object& parent, std::string name, Vec3 position, float width);
+
 /// A marked square that lights up while the player stands in it. The rules find a zone's station on its
 /// trigger's parent or grandparent.
 FloorZone AddFloorZone(Object& station, std::string canvasName, std::string triggerName, std::string_view tag,

@@ -45,10 +45,14 @@ Object& AddInMetres(Object& player, std::string name) {
 Object& AddSight(Object& player) {
     const MeshRef mesh = CachedMesh([](MeshBuilder& m) {
         m.Add(Torus(0.72f, 0.06f, 24, 4), kMainPaint).Scaled({1, 0.2f, 1});
-        m.Add(Extrusion({{-0.24f, 0}, {0.24f, 0}, {0, 0.3f}}, 0.02f), kMainPaint).Turned({90, 0, 0}).At({0, 0, 0.86f});
+        m.Add(Extrusion({{-0.24f, 0}, {0.24f, 0}, {0, 0.3f}}, 0.02f), kMainPaint)
+            .Turned({90, 0, 0})
+            .At({0, 0, 0.86f});
     });
     Object& sight = AddInMetres(player, "Sight");
-    AddModel(sight, "Ring", mesh, kUp * kDecalHeight, {.color = kGem, .glow = 0.8f}).Get<MeshRenderer>()->castsShadow = false;
+    AddModel(sight, "Ring", mesh, kUp * kDecalHeight, {.color = kGem, .glow = 0.8f})
+        .Get<MeshRenderer>()
+        ->castsShadow = false;
     return sight;
 }
 
@@ -61,10 +65,14 @@ FootPrintPlayer& AddFootPrints(Object& player) {
     return prints;
 }
 
-Object& AddCharacterModel(Object& characters, std::string name, const PersonLook& look, FootPrint& prints) {
-    const PersonParts person = AddPerson(characters, std::move(name), look);
+Object& AddCharacterModel(Object& characters, const CharacterOffer& offer, const PersonLook& look,
+                          FootPrint& prints) {
+    const PersonParts person = AddPerson(characters, offer.name, look);
     person.root.Add<IdleCharacterMagicGlove>().gloves = person.gloves;
-    person.root.Add<IdleCharacterNewCharacterUpgrade>();
+    using Bonus = NewCharacterUpgrade::UpgradeTypes;
+    person.root.Add<IdleCharacterNewCharacterUpgrade>().newCharacterUpgrades = {
+        {Bonus::Speed, static_cast<uint8_t>(offer.speed)},
+        {Bonus::Stack, static_cast<uint8_t>(offer.capacity)}};
 
     Object& probe = person.root.AddChild("FloorTrigger");
     probe.Add<SphereCollider>(0.15f).AsTrigger();
@@ -78,9 +86,13 @@ Object& AddCharacterModel(Object& characters, std::string name, const PersonLook
     return person.root;
 }
 
-void AddCharacters(Object& player, CharacterAnimation& animation) {
+void AddCharacters(Object& player, CharacterAnimation& animation, const std::vector<CharacterOffer>& offers) {
     Object& characters = AddInMetres(player, "Characters");
-    animation.character = AddCharacterModel(characters, "Chef", PlayerLooks().front(), AddFootPrints(player));
+    FootPrint& prints = AddFootPrints(player);
+    for (size_t i = 0; i < offers.size(); ++i) {
+        AddCharacterModel(characters, offers[i], PlayerLooks()[i], prints).SetActive(i == 0);
+    }
+    animation.character = characters.Child(0);
     player.Add<IdleCharacterSelection>().characters = characters;
 }
 
@@ -132,7 +144,7 @@ void AddRestaurantPlayer(RestaurantParts& parts) {
     zones.fillingTimeInSeconds = tuning.ringTime;
     zones.moneyInstantiateSystem = BuildMoneyBurst;
     AddUpgrades(player, tuning.upgradeSteps);
-    AddCharacters(player, animation);
+    AddCharacters(player, animation, parts.data.lounge.characters);
     player.Add<IdleCharacterComponents>().sight = AddSight(player);
 
     parts.registry.player = player;

@@ -1,6 +1,7 @@
 #include "content/restaurant/restaurant_scene.h"
 
 #include "content/restaurant/building/building.h"
+#include "content/restaurant/lounge/lounge.h"
 #include "content/restaurant/product_pools.h"
 #include "content/restaurant/restaurant_cameras.h"
 #include "content/restaurant/restaurant_hud.h"
@@ -12,6 +13,7 @@
 #include "content/restaurant/vips.h"
 #include "content/restaurant/walk_ins.h"
 #include "content/shell/loading_curtain.h"
+#include "content/shop/character_shop_panel.h"
 #include "idle/player/idle_character_collision.h"
 #include "idle/production/restaurant_components.h"
 #include "shell/canvas_manager.h"
@@ -48,6 +50,9 @@ void BuildRestaurantScene(Scene& scene, const GameData& data) {
     AddVips(parts);
     AddCars(parts);
     AddBin(parts);
+    FurnishLounge(parts);
+    AddLooseGems(parts);
+    AddCharacterShop(parts);
     AddUnlockChain(parts, building);
     AddStaffAndUpgrades(parts);
     AddLoadingCurtain(scene);

@@ -2,19 +2,17 @@
 
 #include "content/game_data.h"
 #include "content/shop/shop_cards.h"
+#include "content/shop/shop_pieces.h"
 #include "content/shop/shop_stage.h"
 #include "content/ui/buttons.h"
 #include "content/ui/canvases.h"
 #include "content/ui/flourishes.h"
 #include "content/ui/hud_layout.h"
 #include "content/ui/meters.h"
-#include "content/ui/panels.h"
 #include "economy/buyable_item.h"
 #include "economy/item_shop_manager.h"
 #include "economy/item_shop_menu.h"
 #include "economy/item_shop_opened.h"
-#include "economy/open_shop.h"
-#include "platform/ui/screen_cover.h"
 #include "shell/lists.h"
 
 namespace spud {
@@ -24,7 +22,6 @@ using Types = ShopItemTypes::Types;
 
 /// Over the console too, which could otherwise change the level under the open shop.
 constexpr int kShopOrder = canvas_order::kConsole + 1;
-constexpr Color kSheetColor = Hex(0x54408A);
 constexpr Vec2 kTabSize{192, 190};
 constexpr float kTabPitch = 206;
 constexpr float kIdleTabY = 40;  ///< above the sheet's edge, behind which the tab's foot is hidden
@@ -49,15 +46,12 @@ struct ShopFrame {
     Object& shelves;
 };
 
-/// The lower half of the screen. The stage keeps its place about the screen's middle, so this does too.
-Placement LowerHalf() { return {kBottomLeft, kMiddleRight}; }
-
 float TabX(const SectionStyle& style) { return (static_cast<float>(style.type) - 2) * kTabPitch; }
 
 Button& AddTab(Object& tabs, const SectionStyle& style) {
     Object& tab = AddCard(tabs, ShopItemTypes::NameOf(style.type) + "Tab",
                           At(kTopCenter, {TabX(style), kIdleTabY}, kTabSize),
-                          Mix(kSheetColor, palette::kLilac, 0.45f), 44);
+                          Mix(kShopSheetColor, palette::kLilac, 0.45f), 44);
     auto& button = tab.Add<Button>();
     button.face = AddIcon(tab, "Icon", style.icon, At(kTopCenter, {0, -72}, {112, 112})).Owner();
     return button;
@@ -70,20 +64,6 @@ void AddOpenTab(Object& section, const SectionStyle& style) {
     Object& tab = AddPlate(section, "OpenTab", place, style.color, 38).Owner();
     AddIcon(tab, "Icon", style.icon, Centered({140, 140}, {0, 10})).Owner().Add<PopIn>();
     AddImage(section, "Edge", {}, {kTopLeft, kTopRight, kCenter, {0, -17}, {0, 22}}, style.color);
-}
-
-/// The item's name over the platform, shown with its preview.
-Object& AddCaption(Object& preview, std::string_view name) {
-    Object& canvas = MakeScreenCanvas(preview.AddChild("Caption"), kShopOrder + 1);
-    AddRibbon(AddSafeArea(canvas), name, At(kTopCenter, {-88, -88}, {400, 100}));
-    return canvas;
-}
-
-void AddEarnings(Object& caption, int income) {
-    Object& pill = AddPlate(caption, "Earnings", Centered({470, 68}, {0, 226}), palette::kInk, 34).Owner();
-    AddIcon(pill, "Icon", "money", At(kMiddleLeft, {52, 0}, {72, 72}));
-    AddLabel(pill, "Text", "+" + std::to_string(income) + " per potato", Inset(92, 0, 24, 0), 44,
-             palette::kLime);
 }
 
 void AddSection(const ShopFrame& frame, const SectionStyle& style, const GameData& data) {
@@ -102,8 +82,11 @@ void AddSection(const ShopFrame& frame, const SectionStyle& style, const GameDat
     const std::vector<ShopOffer>& offers = data.shop.Offers(style.type);
     for (int index = 0; index < Count(offers); ++index) {
         const ShopPreview preview = AddShopPreview(frame.stage, data, style.type, index);
-        Object& caption = AddCaption(preview.root, offers[index].name);
-        if (style.type == Types::Potato) AddEarnings(caption, data.shop.potatoes[index].income);
+        Object& caption = AddShopCaption(preview.root, offers[index].name, kShopOrder + 1);
+        if (style.type == Types::Potato) {
+            const std::string earnings = "+" + std::to_string(data.shop.potatoes[index].income) + " per potato";
+            AddGainPill(caption, "Earnings", "money", earnings, Centered({470, 68}, {0, 226}));
+        }
         BuyableItem& item = AddShopCard(grid, data, style.type, index, style.color);
         item.itemSprite = preview.portrait;
         item.objectInPlatform = preview.root;
@@ -114,10 +97,7 @@ void AddSection(const ShopFrame& frame, const SectionStyle& style, const GameDat
 
 void AddHeader(Object& area, OpenShop& opener) {
     area.Add<MoneyMirror>().text = AddCounter(area, "ShopMoney", "money", hud::MoneyPill()).text;
-    Object& close = AddWidget(area, "CloseShop", hud::Settings());
-    AddCloseButton(close, kCenter, {-14, 6});
-    close.Add<ShopCloseButton>().shopOpenClose = opener;
-    close.Add<ShopButtonOpener>();
+    AddShopCloseButton(area, opener).Add<ShopButtonOpener>();
 }
 
 }  // namespace
@@ -132,14 +112,10 @@ Object& AddItemShop(Object& parent, const GameData& data, OpenShop& opener) {
     Object& panel = shop.AddChild("ShopPanel");
     panel.Add<ItemShopOpened>().menuManager = menus;
     Object& stage = AddShopStage(panel);
-    Object& screen = MakeScreenCanvas(panel.AddChild("ShopScreen"), kShopOrder);
-    screen.Add<ScreenCover>();
-    Object& tabs = AddWidget(screen, "Tabs", LowerHalf());
-    Image& sheet = AddImage(screen, "Sheet", {}, LowerHalf(), palette::kInk);
-    sheet.takesTouches = true;
-    AddImage(sheet.Owner(), "Face", {}, Inset(0, 0, 0, kOutlineWidth), kSheetColor);
+    Object& screen = AddShopScreen(panel, kShopOrder);
+    Object& tabs = AddWidget(screen, "Tabs", ShopLowerHalf());
 
-    const ShopFrame frame{menus, stage, tabs, sheet.Owner()};
+    const ShopFrame frame{menus, stage, tabs, AddShopSheet(screen)};
     for (const SectionStyle& style : kSections) AddSection(frame, style, data);
     menus.potatoItemsMenu = menus.Section(Types::Potato);
     AddHeader(AddSafeArea(screen), opener);

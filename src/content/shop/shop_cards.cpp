@@ -1,6 +1,7 @@
 #include "content/shop/shop_cards.h"
 
 #include "content/game_data.h"
+#include "content/shop/shop_pieces.h"
 #include "content/ui/buttons.h"
 #include "content/ui/flourishes.h"
 #include "economy/buyable_item.h"
@@ -11,8 +12,6 @@
 namespace spud {
 namespace {
 
-constexpr float kCardGap = 24;
-constexpr float kCardRadius = 40;
 constexpr int kTileColumns = 3;
 
 /// Where a card's parts go.
@@ -25,22 +24,21 @@ struct CardLayout {
 };
 
 CardLayout TileLayout() {
-    return {kTileColumns, Inset(0, 156, 0, 0), Inset(18, 164, 18, 18), Inset(34, 18, 0, 0), At(kBottomCenter, {0, 90}, {288, kMinTouchSize})};
+    return {kTileColumns, Inset(0, 156, 0, 0), Inset(18, 164, 18, 18), Inset(34, 18, 0, 0),
+            At(kBottomCenter, {0, 90}, {288, kMinTouchSize})};
 }
 
 CardLayout RowLayout() {
-    return {1, Inset(0, 0, 340, 0), {kBottomLeft, kTopLeft, kCenter, {198, 3}, {360, -42}}, Fill({0, -10}),
+    return {1,
+            Inset(0, 0, 340, 0),
+            {kBottomLeft, kTopLeft, kCenter, {198, 3}, {360, -42}},
+            Fill({0, -10}),
             At(kMiddleRight, {-180, 2}, {300, 140})};
 }
 
-Placement Cell(int index, int count, int columns) {
-    const Vec2 share = 1.0f / Vec2{columns, (count + columns - 1) / columns};
-    const Vec2 corner{share.x * static_cast<float>(index % columns), 1 - share.y * static_cast<float>(index / columns + 1)};
-    return {corner, corner + share, kCenter, {0, 0}, Vec2{-kCardGap}};
-}
-
 /// One of the looks of the buy button. Each brings its own colour, and covers the plain face.
-Object& AddFace(Object& button, std::string name, Color color, std::string_view icon, std::string_view caption) {
+Object& AddFace(Object& button, std::string name, Color color, std::string_view icon,
+                std::string_view caption) {
     constexpr float kRadius = 36;
     Object& face = AddWidget(button, std::move(name));
     AddPlate(face, "Lip", Inset(0, -14, 0, 0), Mix(color.Shaded(0.62f), palette::kInk, 0.15f), kRadius);
@@ -52,7 +50,8 @@ Object& AddFace(Object& button, std::string name, Color color, std::string_view 
 
 void AddBuyButton(BuyableItemUI& ui, Object& card, const Placement& placement) {
     Object& root = AddPlate(card, "BuyButton", placement, palette::kInk, 42).Owner();
-    Object& faces = AddWidget(root, "Faces", Inset(kOutlineWidth, kOutlineWidth + 14, kOutlineWidth, kOutlineWidth));
+    Object& faces =
+        AddWidget(root, "Faces", Inset(kOutlineWidth, kOutlineWidth + 14, kOutlineWidth, kOutlineWidth));
     ui.buyButton = root.Add<Button>();
     ui.buyButton->face = faces;
     ui.buyButton->sinkDepth = kOutlineWidth;
@@ -64,7 +63,8 @@ void AddBuyButton(BuyableItemUI& ui, Object& card, const Placement& placement) {
     ui.price = ui.ItemWithPrice->Find("Text")->Get<Text>();
     ui.multiAdCount = ui.ItemWithMultiAds->Find("Text")->Get<Text>();
 
-    ui.loadingCircle = AddImage(faces, "Loading", "circle", At(kMiddleLeft, {58, 0}, {92, 92}), palette::kInk).Owner();
+    ui.loadingCircle =
+        AddImage(faces, "Loading", "circle", At(kMiddleLeft, {58, 0}, {92, 92}), palette::kInk).Owner();
     Whirl(AddIcon(*ui.loadingCircle, "Spinner", "loading", Fill({10, 10})).Owner(), 300);
     ui.loadingCircle->SetActive(false);
 }
@@ -78,20 +78,13 @@ Object& AddSelectedMark(Object& card, const Placement& placement) {
     return mark;
 }
 
-void AddIncome(Object& card, int income) {
-    Object& pill = AddPlate(card, "Income", At(kBottomLeft, {92, 194}, {148, 56}), palette::kInk, 28).Owner();
-    AddIcon(pill, "Icon", "money", At(kMiddleLeft, {30, 0}, {60, 60}));
-    AddLabel(pill, "Text", "+" + std::to_string(income), Inset(58, 0, 8, 0), 40, palette::kLime);
-}
-
 BuyableItemUI& AddCardFace(Object& root, const CardLayout& layout, Color tint) {
     auto& ui = root.Add<BuyableItemUI>();
-    ui.outline = AddPlate(root, "Outline", Fill({-10, -10}), palette::kYellow, kCardRadius + 10).Owner();
-    AddCard(root, "Card", Fill(), palette::kCream, kCardRadius);
-    Object& picture = AddShadedPlate(root, "Picture", layout.picture, tint, 26).Owner();
-    ui.itemBackgroundImage = AddIcon(picture, "Glow", "glow");
-    ui.itemImage = AddIcon(picture, "Portrait", {}, layout.portrait);
-    ui.premiumImage = AddIcon(picture, "Premium", {}, At(kTopRight, {-26, -26}, {72, 72}));
+    const ShopCardParts face = AddShopCardFace(root, layout.picture, layout.portrait, tint);
+    ui.outline = face.outline;
+    ui.itemBackgroundImage = face.glow;
+    ui.itemImage = face.portrait;
+    ui.premiumImage = AddIcon(face.picture, "Premium", {}, At(kTopRight, {-26, -26}, {72, 72}));
     ui.highlightButton = AddWidget(root, "Preview", layout.touch).Add<Button>();
     AddBuyButton(ui, root, layout.button);
     ui.ItemSelected = AddSelectedMark(root, layout.button);
@@ -112,7 +105,7 @@ BuyableItem& AddShopCard(Object& grid, const GameData& data, ShopItemTypes::Type
     const std::vector<ShopOffer>& offers = data.shop.Offers(type);
     const bool isPotato = type == ShopItemTypes::Types::Potato;
     const CardLayout layout = isPotato ? TileLayout() : RowLayout();
-    Object& slot = AddWidget(grid, "Slot", Cell(index, Count(offers), layout.columns));
+    Object& slot = AddWidget(grid, "Slot", ShopCardCell(index, Count(offers), layout.columns));
     Object& root = AddWidget(slot, offers[index].name);
 
     auto& item = root.Add<BuyableItem>();
@@ -122,7 +115,9 @@ BuyableItem& AddShopCard(Object& grid, const GameData& data, ShopItemTypes::Type
     if (index >= Count(offers) * 2 / 3) item.premiumSprite = SpriteNamed("star");
     SetTerms(item, offers[index]);
     if (isPotato) {
-        AddIncome(root, root.Add<BuyablePotatoValues>().income = data.shop.potatoes[index].income);
+        const int income = root.Add<BuyablePotatoValues>().income = data.shop.potatoes[index].income;
+        AddGainPill(root, "Income", "money", "+" + std::to_string(income),
+                    At(kBottomLeft, {92, 194}, {148, 56}));
     } else {
         AddText(root, "Name", offers[index].name, Inset(420, 20, 366, 20), 56);
     }

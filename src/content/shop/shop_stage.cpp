@@ -21,7 +21,6 @@ using Types = ShopItemTypes::Types;
 
 constexpr Vec3 kStagePosition{-1000, 0, 0};  ///< beyond the fog of any level
 constexpr float kPlatformRadius = 2.5f;
-constexpr float kPlatformTop = 0.5f;
 constexpr float kTallestItem = 3.4f;
 constexpr float kWallZ = 5.5f;
 constexpr Vec3 kTurnRate{0, -32, 0};  ///< degrees a second
@@ -64,10 +63,10 @@ void DescribeRays(MeshBuilder& m) {
 
 void DescribePlatform(MeshBuilder& m) {
     m.Add(Cylinder(kPlatformRadius + 0.3f, 0.22f, 0.07f, 40), kGold).On(Vec3{0});
-    m.Add(Cylinder(kPlatformRadius, kPlatformTop - 0.02f, 0.08f, 40), kRed).On(Vec3{0});
+    m.Add(Cylinder(kPlatformRadius, kShopPlatformTop - 0.02f, 0.08f, 40), kRed).On(Vec3{0});
     m.Add(Pie(kPlatformRadius - 0.2f, 40), kSnow)
         .Striped(Mix(kGlass, kSnow, 0.5f), 10)
-        .At({0, kPlatformTop, 0});
+        .At({0, kShopPlatformTop, 0});
     m.Add(Sphere(0.085f, 8), kCream).At({0, 0.33f, kPlatformRadius}).Around(20);
 }
 
@@ -137,8 +136,8 @@ Object& AddShopStage(Object& parent) {
 }
 
 ShopPreview AddShopPreview(Object& stage, const GameData& data, Types type, int index) {
-    Object& root =
-        stage.AddChild(ShopItemTypes::NameOf(type) + "Preview" + std::to_string(index), {0, kPlatformTop, 0});
+    Object& root = stage.AddChild(ShopItemTypes::NameOf(type) + "Preview" + std::to_string(index),
+                                  {0, kShopPlatformTop, 0});
     Object& turntable = root.AddChild("Turntable");
     turntable.SetLocalEulerAngles({0, 40, 0});
     turntable.Add<Spin>(kTurnRate);

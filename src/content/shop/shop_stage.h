@@ -7,6 +7,8 @@ namespace spud {
 
 struct GameData;
 
+inline constexpr float kShopPlatformTop = 0.5f;  ///< metres above the stage
+
 struct ShopPreview {
     Object& root;  ///< starts hidden
     Sprite portrait;

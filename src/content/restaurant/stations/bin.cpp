@@ -73,7 +73,8 @@ void AddBin(RestaurantParts& parts) {
     trash.dirtVFXinside = AddHiddenEffect(root, "Whiff", whiff);
     trash.dirtVFXdust = AddHiddenEffect(root, "Dust", effects::DustPuff());
     // Not fresh buckets: whoever comes by with a mixed stack means to keep those.
-    trash.itemsCanThrown = {std::string(Tags::DirtyChickenBucket), std::string(Tags::ChickenBucketPackage)};
+    trash.itemsCanThrown = {std::string(Tags::DirtyChickenBucket), std::string(Tags::ChickenBucketPackage),
+                            std::string(Tags::Ball)};
 }
 
 }  // namespace spud
