@@ -23,6 +23,7 @@ protected:
 private:
     void StartingToWork() override { state = States::AcceptCustomer; }
     void Work() override;
+    void SetCurrentSituation() override;
 
     bool justInPlace = false;
 };

@@ -107,7 +107,7 @@ void AddSkills(Worker& worker, const WorkerData& data) {
 void AddHireSpot(Worker& worker, Vec3 spot) {
     const FloorZone zone = AddFloorZone(worker.Owner(), "BuyCanvas", "HireSpot", Tags::BuyWorker,
                                         spot - worker.Owner().Position(), {"worker", kAmber, true, 2});
-    AddLabel(AddCard(zone.trigger, "Tag", Centered({210, 84}, {0, -112}), kGreen, 36), "Text", "HIRE",
+    AddLabel(AddCard(zone.trigger, "Tag", Centered({250, 104}, {0, -124}), kGreen, 36), "Text", "HIRE",
              Inset(12, 6, 12, 0), 66);
     worker.groundCanvas = zone.canvas;
     worker.fillingImage = zone.ring;

@@ -65,7 +65,7 @@ UpgradeAreaNew& AddUpgradePad(Object& root, std::string_view icon) {
     // The trigger's own scale belongs to the rules.
     Object& holder = root.AddChild("Holder");
     holder.SetLocalScale(kPadScale);
-    Object& trigger = holder.AddChild("UpgradePad");
+    Object& trigger = holder.AddChild(root.Parent()->name + "Upgrade");
     trigger.tag = Tags::UpgradeAreas;
     auto& pad = trigger.Add<UpgradeAreaNew>();
     pad.canvas = trigger;
