@@ -1,5 +1,7 @@
 #include "support/restaurant_test.h"
 
+#include "content/restaurant/service_data.h"
+#include "platform/core/data_file.h"
 #include "idle/production/pool.h"
 #include "idle/production/restaurant_components.h"
 #include "platform/storage/store.h"
@@ -10,6 +12,10 @@ namespace spud {
 
 void RestaurantTest::OwnPads(std::initializer_list<std::string> names) {
     for (const std::string& name : names) Prefs().SetFloat("IsBought" + name, 1e6f);
+}
+
+void RestaurantTest::OwnAllPads() {
+    for (const PadData& pad : PadData::ReadChain(DataNode::Load("restaurant/unlock_chain.toml"))) OwnPads({pad.name});
 }
 
 void RestaurantTest::CarryBuckets(int count) {

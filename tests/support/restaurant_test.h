@@ -11,6 +11,7 @@ class RestaurantTest : public GameTest {
 protected:
     /// Before Open: these pads were bought on an earlier visit.
     static void OwnPads(std::initializer_list<std::string> names);
+    static void OwnAllPads();
     /// Boots, goes to the restaurant and waits until the player has the stick.
     void Open();
     /// Quits in an orderly way, and comes back.

@@ -72,7 +72,7 @@ inline const Vec3 kGardenPad{-5.3f, 0, 3.3f};
 inline const Vec3 kPackagingPad{5.6f, 0, 11.8f};
 inline const Vec3 kDriveThruPad{14.4f, 0, 7.4f};
 
-inline const std::array kFryerUpgradePads{Vec3{-6.25f, 0, 10.2f}, Vec3{4.25f, 0, 10.2f}};
+inline const std::array kFryerUpgradePads{Vec3{-6.25f, 0, 10.2f}, Vec3{4.25f, 0, 9.2f}};
 
 struct StaffSpots {
     Vec3 waiting;    ///< until it is hired

@@ -27,7 +27,7 @@ constexpr int kGemIconCount = 20;
 /// Answers with the counter's canvas. The wallet stands beside it, so that it serves while that is hidden.
 Object& AddGemWallet(Object& root) {
     auto& wallet = root.AddChild("GemManager").Add<GemManager>();
-    Object& canvas = MakeScreenCanvas(root.AddChild("GemCanvas"), kLastingHudOrder);
+    Object& canvas = MakeScreenCanvas(root.AddChild("GemCanvas"), canvas_order::kWallet);
     const CounterParts counter = AddCounter(AddSafeArea(canvas), "GemCounter", "gem", hud::GemPill());
     wallet.currencyText = counter.text;
     wallet.currencyTargetInUI = counter.icon.Owner();

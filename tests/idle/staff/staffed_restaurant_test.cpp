@@ -66,9 +66,8 @@ TEST_F(StaffedRestaurantTest, TheAutopilotHiresWithGemsOrElseAVideoAndBuysLevels
         const std::vector<Ref<Upgrades>> pads = FindAllByType<Upgrades>();
         return pads.size() == 5 && std::all_of(pads.begin(), pads.end(), isComplete);
     };
-    Autopilot pilot(*finger);
-    pilot.mode = PlayMode::Restaurant;
-    EXPECT_TRUE(pilot.PlayUntil([&] { return Time().Frame() % 60 == 0 && allLevelsBought(); }, 400));
+    Autopilot pilot(*finger, PlayMode::Restaurant);
+    EXPECT_TRUE(pilot.PlayUntil([&] { return Time().FrameNumber() % 60 == 0 && allLevelsBought(); }, 400));
     EXPECT_LT(GemManager::Instance()->currencyAmount, 12);
 }
 

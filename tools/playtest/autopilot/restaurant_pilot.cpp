@@ -23,12 +23,15 @@ constexpr Chore kChores[] = {
     chores::BinRubbish,        //
     chores::TakePayments,      //
     chores::CollectBills,      //
+    chores::HireWorkers,       //
+    chores::BuyUpgrades,       //
     chores::BuyPads,           //
 };
 
 /// Presses one button of its panel if that is open, and says whether it did. The first to say so ends the look.
 using PanelHandler = bool (*)(Finger& finger);
 constexpr PanelHandler kPanelHandlers[] = {
+    chores::AnswerHiringPanel,
     TryClosePanel,  // last: whatever no other handler wants is closed
 };
 
@@ -44,6 +47,8 @@ bool HasEntered(const Object& zone) {
 }
 
 }  // namespace
+
+RestaurantPilot::RestaurantPilot(Finger& finger) : RestaurantPilot(finger, kChores) {}
 
 void RestaurantPilot::Step() {
     if (HandlePanels()) return;
@@ -73,7 +78,7 @@ bool RestaurantPilot::HandlePanels() {
 void RestaurantPilot::Choose() {
     std::erase_if(setbacks, [](const Setback& setback) { return setback.until < Time().UnscaledNow(); });
     board.Refresh();
-    for (const Chore chore : kChores) chore(board);
+    for (const Chore chore : duties) chore(board);
 
     float best = -kInfinity;
     for (const Errand& offer : board.Offers()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "playtest/autopilot/errands.h"
 #include "playtest/stick_walker.h"
@@ -10,7 +11,9 @@ namespace spud {
 /// Runs the restaurant: again and again it asks every chore for errands, and sees the most urgent one through.
 class RestaurantPilot {
 public:
-    explicit RestaurantPilot(Finger& finger) : finger(finger), walker(finger) {}
+    explicit RestaurantPilot(Finger& finger);
+    /// One that does these chores alone.
+    RestaurantPilot(Finger& finger, std::span<const Chore> duties) : finger(finger), duties(duties), walker(finger) {}
 
     /// Runs at least one frame of the restaurant.
     void Step();
@@ -32,6 +35,7 @@ private:
     bool IsShunned(const Errand& offer) const;
 
     Finger& finger;
+    std::span<const Chore> duties;
     StickWalker walker;
     ErrandBoard board;
     std::optional<Errand> errand;

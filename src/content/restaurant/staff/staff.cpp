@@ -6,6 +6,7 @@
 #include "content/restaurant/markers.h"
 #include "content/restaurant/restaurant_cameras.h"
 #include "content/restaurant/restaurant_player.h"
+#include "content/restaurant/staff/courier.h"
 #include "content/restaurant/staff/hiring_panel.h"
 #include "content/restaurant/staff/upgrade_pads.h"
 #include "content/restaurant/stations/stations.h"
@@ -19,6 +20,7 @@
 #include "idle/tags.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/render/camera.h"
+#include "shell/extension_methods.h"
 
 namespace spud {
 namespace {
@@ -57,6 +59,10 @@ std::vector<Ref<ChickenBucketMachine>> Fryers(const RestaurantParts& parts) {
             fryers.push_back(fryer);
     }
     return fryers;
+}
+
+Vec3 PackageZone(const RestaurantParts& parts) {
+    return Flattened(parts.restaurant.packagingMachine->Owner().Find("Output")->Position());
 }
 
 Worker& AddKitchenJob(Object& root, const RestaurantParts& parts) {
@@ -141,6 +147,8 @@ Worker& AddWorker(RestaurantParts& parts, Object& staff, const WorkerData& data)
     Object& upgrades = AddWorkerUpgrades(worker, data.upgrades, post.spots.upgrading).Owner();
     root.Add<WorkerUI>().upgrade = upgrades;
     worker.upgradeCamera = AddUpgradeCamera(parts, upgrades, root);
+    // No worker carries packages. Under the upgrades, the courier comes with the hiring and stays where it is.
+    if (data.job == Job::DriveThru) AddCourier(upgrades, PackageZone(parts), plan::kDriveThruDropOff);
     return worker;
 }
 

@@ -3,6 +3,7 @@
 // Everything that the restaurant's pilot knows how to do. Each is a row of a table in restaurant_pilot.cpp.
 
 #include "playtest/autopilot/errands.h"
+#include "playtest/finger.h"
 
 namespace spud::chores {
 
@@ -20,6 +21,12 @@ void BinRubbish(ErrandBoard& board);
 void TakePayments(ErrandBoard& board);
 void CollectBills(ErrandBoard& board);
 void BuyPads(ErrandBoard& board);
+
+// staffing.cpp
+void HireWorkers(ErrandBoard& board);
+void BuyUpgrades(ErrandBoard& board);
+/// Pays with gems, or else with a video.
+bool AnswerHiringPanel(Finger& finger);
 
 /// Whether a counter that is open takes items with this tag.
 bool IsForSale(const ErrandBoard& board, std::string_view product);
