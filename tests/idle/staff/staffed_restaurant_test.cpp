@@ -5,7 +5,6 @@
 #include "idle/staff/worker.h"
 #include "platform/core/game_clock.h"
 #include "platform/storage/store.h"
-#include "platform/tween/tween.h"
 #include "playtest/autopilot/autopilot.h"
 #include "playtest/autopilot/chores/chores.h"
 #include "playtest/autopilot/restaurant_pilot.h"
@@ -36,7 +35,8 @@ int ObjectCount() {
 
 TEST_F(StaffedRestaurantTest, BothDesksKeepSellingWhileThePlayerOnlyCleansAndCollects) {
     OwnAllPads();
-    for (const std::string name : {"Cashier", "KitchenWorker", "DriveThruCashier"}) Prefs().SetInt("WorkerBought" + name, 1);
+    for (const std::string name : {"Cashier", "KitchenWorker", "DriveThruCashier"})
+        Prefs().SetInt("WorkerBought" + name, 1);
     framesPerSecond = 30;
     Open();
     constexpr Chore kChores[] = {chores::ClearTables, chores::BinRubbish, chores::CollectBills};
@@ -49,7 +49,6 @@ TEST_F(StaffedRestaurantTest, BothDesksKeepSellingWhileThePlayerOnlyCleansAndCol
             pilot.Step();
             for (SalesCounter& desk : desks) desk.Look();
         }
-        printf("SPELL %d %d %d %d\n", desks[0].sales, desks[1].sales, ObjectCount(), Tween::Count());
         for (SalesCounter& desk : desks) EXPECT_GT(std::exchange(desk.sales, 0), 0) << "in spell " << spell;
         objects.push_back(ObjectCount());
     }
@@ -62,7 +61,9 @@ TEST_F(StaffedRestaurantTest, TheAutopilotHiresWithGemsOrElseAVideoAndBuysLevels
     Prefs().SetFloat("Gem", 12);
     Open();
     const auto allLevelsBought = [] {
-        const auto isComplete = [](const Ref<Upgrades>& pad) { return pad->LevelsBought() >= pad->UpgradeCount(); };
+        const auto isComplete = [](const Ref<Upgrades>& pad) {
+            return pad->LevelsBought() >= pad->UpgradeCount();
+        };
         const std::vector<Ref<Upgrades>> pads = FindAllByType<Upgrades>();
         return pads.size() == 5 && std::all_of(pads.begin(), pads.end(), isComplete);
     };

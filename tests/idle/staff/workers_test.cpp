@@ -1,3 +1,4 @@
+#include "content/game_data.h"
 #include "content/restaurant/floor_plan.h"
 #include "economy/gem_manager.h"
 #include "idle/building/buy_new_thing.h"
@@ -23,10 +24,14 @@ using Errand = PigRestaurantPackagingWorker::States;
 class WorkerTest : public RestaurantTest {
 protected:
     static Worker& Cashier() { return *Get("Staff/Cashier").Get<Worker>(); }
-    static PigRestaurantPackagingWorker& Cook() { return *Get("KitchenWorker").Get<PigRestaurantPackagingWorker>(); }
+    static PigRestaurantPackagingWorker& Cook() {
+        return *Get("KitchenWorker").Get<PigRestaurantPackagingWorker>();
+    }
     static ReceptionItemHolder& Counter() { return *Get("CounterDropOff").GetInParent<ReceptionItemHolder>(); }
     static float Gems() { return GemManager::Instance()->currencyAmount; }
-    static bool HasInput() { return Registry().joystickCanvas->IsActive() && Registry().settingsUI->IsActive(); }
+    static bool HasInput() {
+        return Registry().joystickCanvas->IsActive() && Registry().settingsUI->IsActive();
+    }
 
     void Interview(Worker& worker) {
         WalkTo(worker.Owner().Position() + kForward * -4.0f);
@@ -37,24 +42,22 @@ protected:
     void Tap(Ref<Button> button) { finger->Tap(button->Owner()); }
     static void FillPackingTable(int count) {
         for (int i = 0; i < count; ++i) {
-            const Ref<Object> bucket = Restaurant().potatoBucketPool->SpawnAndGetObject(plan::kPackagingMachine);
+            const Ref<Object> bucket =
+                Restaurant().potatoBucketPool->SpawnAndGetObject(plan::kPackagingMachine);
             Restaurant().packagingMachine->TakeItemsToMachine(bucket, {}, true);
         }
     }
 };
 
 TEST_F(WorkerTest, APadBringsItsWorkerInWithAShot) {
-    OwnAllPads();
+    const GameData data = GameData::Load();
+    const PadData& pad = data.unlockChain[data.staff.workers.front().after];
+    for (int i = pad.after; i >= 0; i = data.unlockChain[i].after) OwnPads({data.unlockChain[i].name});
     Open();
-    std::string padName;
-    for (const Ref<BuyNewThing>& pad : FindAllByType<BuyNewThing>()) {
-        if (Contains(pad->workerOpenToAfterBuy, Cashier())) padName = pad->Owner().name;
-    }
-    Prefs().SetFloat("IsBought" + padName, 0);
-    OpenAgain();
+    RunFor(5);
     EXPECT_FALSE(Cashier().Owner().IsActive());
 
-    Get(padName).Get<BuyNewThing>()->Open(false);
+    Get(pad.name).Get<BuyNewThing>()->Open(false);
     ASSERT_TRUE(RunUntil([] { return Cashier().camera->IsActive(); }, 10));
     EXPECT_FALSE(HasInput());
     EXPECT_TRUE(RunUntil(HasInput, 6));
@@ -101,7 +104,6 @@ TEST_F(WorkerTest, OnlyAVideoWatchedToTheEndHires) {
     EXPECT_TRUE(Cashier().Bought());
     EXPECT_FALSE(Cashier().buyWorkerCanvas->IsActive());
     EXPECT_TRUE(HasInput());
-    TakeErrors();
 }
 
 TEST_F(WorkerTest, AnotherOpenPanelIsLeftAlone) {
