@@ -27,6 +27,7 @@ struct Errand {
     float urgency = 0;
     /// Asked in every frame, on the way too, for as long as the place is active.
     std::function<bool()> isDone;
+    bool grows = false;        ///< gains one a second since the last errand there, so that it gets its turn
     bool stopsAtEdge = false;  ///< the place is a zone with furniture in its middle
     double patience = 6;       ///< seconds of standing, after which it is given up
 };

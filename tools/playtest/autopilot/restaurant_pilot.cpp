@@ -82,17 +82,24 @@ void RestaurantPilot::Choose() {
 
     float best = -kInfinity;
     for (const Errand& offer : board.Offers()) {
-        const float score =
-            offer.urgency - FlatDistance(Registry().player->Position(), offer.place->Position());
+        const float score = Score(offer);
         if (score <= best || IsShunned(offer)) continue;
         best = score;
         errand = offer;
     }
+    if (errand && errand->grows) lastChosen[errand->place->Id()] = Time().UnscaledNow();
     outOfWork = board.Offers().empty();
     if (!errand) nextChoice = Time().UnscaledNow() + kChoiceInterval;
     arrived = false;
     // On its way to a place to wait, it keeps looking for something better.
     timeLeft = errand && errand->urgency == urgency::kIdle ? kChoiceInterval : kLongestWalk;
+}
+
+float RestaurantPilot::Score(const Errand& offer) {
+    const float score = offer.urgency - FlatDistance(Registry().player->Position(), offer.place->Position());
+    if (!offer.grows) return score;
+    const double now = Time().UnscaledNow();
+    return score + static_cast<float>(now - lastChosen.try_emplace(offer.place->Id(), now).first->second);
 }
 
 void RestaurantPilot::Pursue() {

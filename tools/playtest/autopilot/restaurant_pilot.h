@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <span>
 
@@ -31,6 +32,7 @@ private:
 
     bool HandlePanels();
     void Choose();
+    float Score(const Errand& offer);
     void Pursue();
     bool IsShunned(const Errand& offer) const;
 
@@ -40,6 +42,7 @@ private:
     ErrandBoard board;
     std::optional<Errand> errand;
     std::vector<Setback> setbacks;
+    std::map<uint64_t, double> lastChosen;  ///< unscaled time, by the id of a place whose errands grow
     bool arrived = false;
     bool outOfWork = false;
     double timeLeft = 0;    ///< seconds for the walk, or for the stay once it has arrived

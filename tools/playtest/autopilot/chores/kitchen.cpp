@@ -33,10 +33,9 @@ float CounterNeed(const ErrandBoard& board, std::string_view product) {
     return need;
 }
 
-/// How much the table matters: as much as its packages, once they have run out.
-float PackingUrgency(const ErrandBoard& board, const PackingTable& table) {
-    const float need = table.processedItemCountTemp == 0 ? CounterNeed(board, Tags::ChickenBucketPackage) : 0;
-    return std::max(need, urgency::kSpare);
+/// A box takes a while to fill, so one is kept ready before anybody asks.
+float PackingUrgency(const PackingTable& table) {
+    return table.processedItemCountTemp == 0 ? urgency::kPressing : urgency::kSpare;
 }
 
 bool WantsBuckets(const PackingTable& table) {
@@ -48,8 +47,7 @@ float Need(const ErrandBoard& board, std::string_view product) {
     float need = CounterNeed(board, product);
     for (const Object* zone : board.Tagged(Tags::Packaging)) {
         const PackingTable& table = *zone->GetInParent<PackingTable>();
-        if (product == Tags::ChickenBucket && WantsBuckets(table))
-            need = std::max(need, PackingUrgency(board, table));
+        if (product == Tags::ChickenBucket && WantsBuckets(table)) need = std::max(need, PackingUrgency(table));
     }
     return need;
 }
@@ -72,8 +70,9 @@ void FetchProducts(ErrandBoard& board) {
         // What is in hand is delivered first.
         if (need == 0 || CountInHand(product) > 0) continue;
         const auto load = static_cast<float>(std::min(machine->ProcessedItemCount(), RoomInHand()));
-        board.Offer(
-            {zone, need + load, [machine] { return RoomInHand() == 0 || !machine->ThereAreProcessedItems(); }});
+        board.Offer({zone, need + load,
+                     [machine] { return RoomInHand() == 0 || !machine->ThereAreProcessedItems(); },
+                     need >= urgency::kPressing && product == Tags::ChickenBucketPackage});
     }
 }
 
@@ -90,8 +89,8 @@ void FeedPackingTable(ErrandBoard& board) {
     for (Object* zone : board.Tagged(Tags::MachineIn)) {
         const Ref<PackingTable> table = zone->GetInParent<PackingTable>();
         if (!table || !WantsBuckets(*table)) continue;
-        board.Offer({zone, PackingUrgency(board, *table) + urgency::kPressing,
-                     [] { return CountInHand(Tags::ChickenBucket) == 0; }});
+        board.Offer({zone, PackingUrgency(*table), [] { return CountInHand(Tags::ChickenBucket) == 0; },
+                     table->processedItemCountTemp == 0});
     }
 }
 
@@ -99,7 +98,7 @@ void PackBoxes(ErrandBoard& board) {
     for (Object* zone : board.Tagged(Tags::Packaging)) {
         const Ref<PackingTable> table = zone->GetInParent<PackingTable>();
         const Ref<FillingImageAction> ring = zone->Get<FillingImageAction>();
-        board.Offer({zone, PackingUrgency(board, *table) + urgency::kSpare,
+        board.Offer({zone, PackingUrgency(*table) + urgency::kRoutine,
                      [table, ring] { return !table->ThereAreUnProcessedItems() || !ring->activeForPlayer; }});
     }
 }

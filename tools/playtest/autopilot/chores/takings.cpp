@@ -50,7 +50,8 @@ void TakePayments(ErrandBoard& board) {
             return desk->paymentActiveForPlayer && !IsNearlyFull(*pile) &&
                    (desk->ColliderIsEnable() || IsSaleComing(*desk));
         };
-        board.Offer({zone, urgency::kPressing + urgency::kSpare, [hasWork] { return !hasWork(); }});
+        board.Offer({zone, urgency::kPressing + urgency::kSpare, [hasWork] { return !hasWork(); },
+                     desk != Registry().payment});
         board.Offer({.place = zone, .urgency = urgency::kIdle, .isDone = hasWork, .patience = 0.3});
     }
 }
