@@ -12,7 +12,9 @@ GameData GameData::Load() {
     data.bonusLevels = LevelData::LoadAll("levels/bonus");
     data.restaurantPlayer = PlayerTuning::Load();
     data.service = ServiceTuning::Read(DataNode::Load("restaurant/service.toml"));
-    data.unlockChain = PadData::ReadChain(DataNode::Load("restaurant/unlock_chain.toml"));
+    const DataNode chain = DataNode::Load("restaurant/unlock_chain.toml");
+    data.unlockChain = PadData::ReadChain(chain);
+    data.starLevels = StarLevelData::ReadAll(chain, data.unlockChain);
     data.staff = StaffData::Read(DataNode::Load("restaurant/staff.toml"), data.unlockChain);
     data.visitors = VisitorsTuning::Read(DataNode::Load("restaurant/visitors.toml"));
     data.lounge = LoungeData::Load();

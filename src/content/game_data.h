@@ -5,6 +5,7 @@
 #include "content/restaurant/service_data.h"
 #include "content/restaurant/staff/staff_data.h"
 #include "content/restaurant/visitors_data.h"
+#include "content/restaurant/star_levels.h"
 #include "content/runner/level_data.h"
 #include "content/runner/runner_tuning.h"
 #include "content/runner/wheel_data.h"
@@ -25,6 +26,7 @@ struct GameData {
     ServiceTuning service;
     VisitorsTuning visitors;
     std::vector<PadData> unlockChain;
+    std::vector<StarLevelData> starLevels;
     StaffData staff;
 
     /// Throws a DataError for a bad file.

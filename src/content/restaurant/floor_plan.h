@@ -83,6 +83,15 @@ inline const StaffSpots kKitchenWorker{{-1, 0, 12.3f}, {-1, 0, 10.2f}, {-1, 0, 1
 inline const StaffSpots kCashier{{6.3f, 0, 8}, {6.3f, 0, 6}, {6.3f, 0, 6}};
 inline const StaffSpots kDriveThruCashier{{9.4f, 0, 8.2f}, {9.4f, 0, 6.2f}, {9.4f, 0, 6.2f}};
 
+// Decor. The neon arch stands over the door.
+inline const Vec3 kDrinks{9.1f, 0, 3.8f};
+inline const Vec3 kDrinksPad{8.9f, 0, 3.05f};
+inline const Vec3 kJukebox{11.7f, 0, 3.75f};
+inline const Vec3 kJukeboxPad{13.5f, 0, 1.9f};
+inline const Vec3 kNeonPad{-3.2f, 0, -12.3f};
+inline const Vec3 kFountain{-15.6f, 0, 1.8f};
+inline const std::array kParasols{Vec3{-13.75f, 0, -4}, Vec3{-13.75f, 0, -9.2f}, Vec3{-19.2f, 0, -4}};
+
 inline const Vec3 kTipJar{-3.6f, 0, 4.5f};
 inline const Vec3 kVipSpot{-1.6f, 0, -0.8f};
 inline const Vec3 kUpgradeDesk{11, 0, 0.5f};
@@ -90,7 +99,6 @@ inline const Vec3 kSpeedPad{15.3f, 0, -1.3f};
 inline const Vec3 kShelf{9.25f, 0, -4.9f};
 inline const Vec3 kPlayCorner{14.4f, 0, -7.6f};
 inline const Vec3 kPlayCornerPad{13.6f, 0, -4.3f};
-inline const Vec3 kJukebox{12.1f, 0, 3.9f};
 inline const std::array kLooseGems{Vec3{11.2f, 0, -8.6f}, Vec3{-18.6f, 0, -11.2f}, Vec3{-9.2f, 0, 6.2f}};
 inline const Vec3 kGiftWheel{-11.5f, 0, 12};
 inline const Vec3 kMudPatch{-15.5f, 0, 6.5f};

@@ -5,6 +5,7 @@
 #include "content/ui/meters.h"
 #include "content/ui/pictures.h"
 #include "idle/building/payment_pad.h"
+#include "idle/building/star_manager.h"
 #include "idle/tags.h"
 #include "platform/physics/collider.h"
 #include "shell/ui_look_camera.h"
@@ -67,6 +68,17 @@ void AddPriceMarker(Object& trigger, PaymentPad& pad, std::string_view icon) {
     // At the near edge, where the player does not cover it.
     AddIcon(face, "Bill", "money", Centered({80, 80}, {-92, -84}));
     pad.text = AddLabel(face, "Price", "", Centered({180, 110}, {42, -84}), 96);
+}
+
+void AddLockMarker(Object& pad, BuyNewThingStarValue& gate, std::string_view icon) {
+    Object& face = AddFloorCanvas(pad, "Locked", Vec3{0}, kPadWidth);
+    gate.starUI = face;
+    AddImage(face, "Background", "floor_plate", Fill(), kDarkSteel.WithAlpha(0.85f));
+    AddImage(face, "Frame", "floor_frame", Fill(), kStone);
+    AddIcon(face, "Icon", icon, Centered({150, 150}, {0, 56})).color = kWhite.WithAlpha(0.6f);
+    AddIcon(face, "Lock", "lock", Centered({110, 110}, {-72, -70}));
+    Object& star = AddIcon(face, "Star", "star", Centered({160, 160}, {56, -62})).Owner();
+    gate.needStarUI = AddLabel(star, "Need", "", Centered({110, 110}, {0, -6}), 88);
 }
 
 Object& AddFloatingCanvas(Object& parent, std::string name, Vec3 position, Vec2 size) {

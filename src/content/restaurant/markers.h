@@ -11,6 +11,7 @@
 namespace spud {
 
 class BoxCollider;
+class BuyNewThingStarValue;
 class Image;
 class PaymentPad;
 
@@ -38,6 +39,9 @@ FloorZone AddFloorZone(Object& station, std::string canvasName, std::string trig
 
 /// Draws a price and an icon on the floor at `trigger`, gives that a collider, and wires all of it to `pad`.
 void AddPriceMarker(Object& trigger, PaymentPad& pad, std::string_view icon);
+
+/// Draws what a pad shows in place of its price until a star level, and wires it to `gate`.
+void AddLockMarker(Object& pad, BuyNewThingStarValue& gate, std::string_view icon);
 
 /// A canvas that faces the camera and is never hidden, `size` reference pixels large at 128 to the metre.
 Object& AddFloatingCanvas(Object& parent, std::string name, Vec3 position, Vec2 size);

@@ -2,12 +2,14 @@
 
 #include "content/restaurant/building/building.h"
 #include "content/restaurant/lounge/lounge.h"
+#include "content/restaurant/options_panel.h"
 #include "content/restaurant/product_pools.h"
 #include "content/restaurant/restaurant_cameras.h"
 #include "content/restaurant/restaurant_hud.h"
 #include "content/restaurant/restaurant_player.h"
 #include "content/restaurant/staff/staff.h"
 #include "content/restaurant/roads.h"
+#include "content/restaurant/star_bar.h"
 #include "content/restaurant/stations/stations.h"
 #include "content/restaurant/unlock_chain.h"
 #include "content/restaurant/vips.h"
@@ -42,6 +44,8 @@ void BuildRestaurantScene(Scene& scene, const GameData& data) {
     AddRestaurantPlayer(parts);
     AddRestaurantCameras(parts);
     AddRestaurantHud(parts);
+    AddStarBar(parts);
+    AddOptionsPanel(parts);
     const RestaurantBuilding building = AddBuilding(scene);
     parts.registry.playerCollision->halfWall = building.halfWall;
     parts.registry.playerCollision->fullWall = building.fullWall;

@@ -31,6 +31,11 @@ int SpotCount(PadData::Sells sells) {
     return static_cast<int>(plan::kIndoorTables.size() + plan::kGardenTables.size());
 }
 
+bool StandsInTheGarden(const PadData& pad) {
+    if (pad.sells == PadData::Sells::Decor) return pad.spot >= static_cast<int>(PadData::DecorItem::Parasols);
+    return pad.sells == PadData::Sells::Table && pad.spot >= static_cast<int>(plan::kIndoorTables.size());
+}
+
 bool ComesAfter(PadData::Sells area, const PadData& pad, const std::vector<PadData>& earlier) {
     for (int i = pad.after; i >= 0; i = earlier[i].after) {
         if (earlier[i].sells == area) return true;
@@ -39,13 +44,20 @@ bool ComesAfter(PadData::Sells area, const PadData& pad, const std::vector<PadDa
 }
 
 PadData ReadPad(const DataNode& row, const std::vector<PadData>& earlier) {
-    row.AllowOnly({"name", "sells", "spot", "price", "after"});
+    row.AllowOnly({"name", "sells", "spot", "item", "price", "after", "stars", "level", "variants"});
     PadData pad;
     pad.name = row["name"].String();
     pad.sells = static_cast<PadData::Sells>(
-        row["sells"].Choice({"counter", "fryer", "table", "garden", "packaging", "drive_thru"}));
+        row["sells"].Choice({"counter", "fryer", "table", "garden", "packaging", "decor", "drive_thru"}));
     pad.spot = row.IntOr("spot", 1, 1, SpotCount(pad.sells)) - 1;
+    if (pad.sells == PadData::Sells::Decor)
+        pad.spot = row["item"].Choice({"drinks", "jukebox", "neon", "parasols", "fountain"});
     pad.price = row["price"].Int(0, 1'000'000);
+    pad.stars = row.IntOr("stars", 0, 0, 100);
+    pad.level = row.IntOr("level", 1, 1, 99);
+    pad.hasVariants = row.BoolOr("variants", false);
+    if (pad.hasVariants && pad.sells != PadData::Sells::Fryer && pad.sells != PadData::Sells::Table)
+        row["variants"].Fail("is only for fryers and tables");
     if (!earlier.empty() || row.Find("after")) {
         pad.after = IndexOfPad(earlier, row["after"].String());
         if (pad.after < 0) row["after"].Fail("must name a pad further up");
@@ -55,10 +67,8 @@ PadData ReadPad(const DataNode& row, const std::vector<PadData>& earlier) {
     for (const PadData& other : earlier) {
         if (other.sells == pad.sells && other.spot == pad.spot) row["sells"].Fail("is sold already");
     }
-    const bool inGarden =
-        pad.sells == PadData::Sells::Table && pad.spot >= static_cast<int>(plan::kIndoorTables.size());
-    if (inGarden && !ComesAfter(PadData::Sells::Garden, pad, earlier))
-        row["spot"].Fail("cannot be reached before the garden");
+    if (StandsInTheGarden(pad) && !ComesAfter(PadData::Sells::Garden, pad, earlier))
+        row[pad.sells == PadData::Sells::Decor ? "item" : "spot"].Fail("cannot be reached before the garden");
     if (pad.sells == PadData::Sells::DriveThru && !ComesAfter(PadData::Sells::Packaging, pad, earlier))
         row["sells"].Fail("cannot be reached before the packaging corner");
     return pad;
@@ -86,7 +96,7 @@ ServiceTuning ServiceTuning::Read(const DataNode& file) {
 }
 
 std::vector<PadData> PadData::ReadChain(const DataNode& file) {
-    file.AllowOnly({"pads"});
+    file.AllowOnly({"pads", "star_levels"});
     std::vector<PadData> pads;
     for (const DataNode& row : file["pads"].Items()) pads.push_back(ReadPad(row, pads));
     if (pads.empty()) file["pads"].Fail("must not be empty");

@@ -36,13 +36,17 @@ struct ServiceTuning {
 
 /// One row of assets/restaurant/unlock_chain.toml.
 struct PadData {
-    enum class Sells { Counter, Fryer, Table, Garden, Packaging, DriveThru };
+    enum class Sells { Counter, Fryer, Table, Garden, Packaging, Decor, DriveThru };
+    enum class DecorItem { Drinks, Jukebox, Neon, Parasols, Fountain };
 
     std::string name;
     Sells sells = Sells::Counter;
-    int spot = 0;  ///< from 0
+    int spot = 0;  ///< from 0; for decor, its DecorItem
     int price = 0;
     int after = -1;  ///< index of the pad that opens it; -1 for the first
+    int stars = 0;
+    int level = 1;  ///< the star level that it needs
+    bool hasVariants = false;
 
     static std::vector<PadData> ReadChain(const DataNode& file);
 };

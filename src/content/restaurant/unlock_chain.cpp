@@ -7,9 +7,11 @@
 #include "content/restaurant/markers.h"
 #include "content/restaurant/restaurant_cameras.h"
 #include "content/restaurant/restaurant_parts.h"
-#include "content/restaurant/stations/stations.h"
+#include "content/restaurant/stations/decor.h"
+#include "content/restaurant/stations/variants.h"
 #include "idle/building/buy_new_thing.h"
 #include "idle/building/buyables.h"
+#include "idle/building/star_manager.h"
 #include "idle/production/restaurant_components.h"
 #include "idle/tags.h"
 #include "platform/animation/animator.h"
@@ -30,6 +32,15 @@ void AddCelebration(Object& area) {
     area.Add<Animator>(kCelebration).SetEnabled(false);
 }
 
+void AddStars(BuyNewThing& pad, const PadData& data, std::string_view icon) {
+    auto& stars = pad.Owner().Add<BuyNewThingStarValue>();
+    stars.needStarLevel = data.level;
+    stars.expToEarn = data.stars;
+    stars.saveKey = "StarsOf";
+    stars.buyUI = pad.canvas;
+    AddLockMarker(pad.Owner(), stars, icon);
+}
+
 /// A closed pad at `position`. Its station, still empty, stands at `stationPosition`.
 Station AddPad(RestaurantParts& parts, const PadData& data, std::string_view icon, Vec3 position,
                Vec3 stationPosition) {
@@ -42,6 +53,7 @@ Station AddPad(RestaurantParts& parts, const PadData& data, std::string_view ico
     pad.canvas = root.AddChild("Canvas");
     pad.canvas->tag = Tags::NewArea;
     AddPriceMarker(*pad.canvas, pad, icon);
+    AddStars(pad, data, icon);
     pad.camera = AddCloseUp(parts, root);
 
     pad.oldArea = root.AddChild("OldArea");
@@ -49,7 +61,7 @@ Station AddPad(RestaurantParts& parts, const PadData& data, std::string_view ico
     Object& station = pad.newArea->AddChild("Station", stationPosition - position);
     AddCelebration(*pad.newArea);
     pad.newArea->SetActive(false);
-    return {station, pad};
+    return data.hasVariants ? WithVariants({station, pad}, parts) : Station{station, pad};
 }
 
 Vec3 TableSpot(int spot) {
@@ -68,6 +80,7 @@ BuyNewThing& AddFryerPad(RestaurantParts& parts, const PadData& data) {
     const Vec3 spot = plan::kFryers.at(data.spot);
     const Station station = AddPad(parts, data, "fryer", spot + kFryerZoneOffset, spot);
     ChickenBucketMachine& fryer = BuildFryer(station, parts);
+    if (data.hasVariants) OfferFryerVariants(station);
     if (data.spot == 0) {
         parts.restaurant.chickenBucketMachine1 = fryer;
     } else {
@@ -79,8 +92,12 @@ BuyNewThing& AddFryerPad(RestaurantParts& parts, const PadData& data) {
 BuyNewThing& AddTablePad(RestaurantParts& parts, const PadData& data) {
     const Vec3 spot = TableSpot(data.spot);
     const Station station = AddPad(parts, data, "table", spot, spot);
-    BuildTable(station, plan::kGarden.Contains({spot.x, spot.z}) ? kGardenTableLook : kIndoorTableLook);
-    station.SendBuyerTo(spot - kForward * 1.5f);
+    const bool inGarden = plan::kGarden.Contains({spot.x, spot.z});
+    BuildTable(station, inGarden ? kGardenTableLook : kIndoorTableLook);
+    if (data.hasVariants) inGarden ? OfferGardenTableVariants(station) : OfferTableVariants(station);
+    // Whoever is to choose a variant must not stand in front of it.
+    const Vec3 aside{spot.x < 0 ? 2.7f : -2.7f, 0, -1.8f};
+    station.SendBuyerTo(spot + (data.hasVariants ? aside : kForward * -1.5f));
     return station.pad;
 }
 
@@ -106,6 +123,13 @@ BuyNewThing& AddDriveThruPad(RestaurantParts& parts, const PadData& data) {
     return station.pad;
 }
 
+BuyNewThing& AddDecorPad(RestaurantParts& parts, const PadData& data) {
+    const Decor decor = Decor::Of(static_cast<PadData::DecorItem>(data.spot));
+    const Station station = AddPad(parts, data, decor.icon, decor.padPosition, decor.position);
+    decor.build(station);
+    return station.pad;
+}
+
 BuyNewThing& AddLink(RestaurantParts& parts, const PadData& data, const RestaurantBuilding& building) {
     switch (data.sells) {
         case PadData::Sells::Counter:
@@ -118,6 +142,8 @@ BuyNewThing& AddLink(RestaurantParts& parts, const PadData& data, const Restaura
             return AddGardenPad(parts, data, building);
         case PadData::Sells::DriveThru:
             return AddDriveThruPad(parts, data);
+        case PadData::Sells::Decor:
+            return AddDecorPad(parts, data);
         case PadData::Sells::Packaging:
             break;
     }

@@ -78,6 +78,9 @@ void BuyNewThing::InitializeOtherObjectsAffectedByThisArea() {
     ShowAll(objectsToCloseAfterBuy, true);
     ShowLinks(buyAreaOpenToAfterBuy, false);
     ShowLinks(workerOpenToAfterBuy, false);
+    if (!Variants()) return;
+    for (int i = 0; i < newArea->ChildCount(); ++i) newArea->Child(i)->SetActive(false);
+    newArea->SetActive(true);
 }
 
 void BuyNewThing::CloseArea() {

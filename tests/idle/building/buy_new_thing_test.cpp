@@ -47,7 +47,7 @@ TEST_F(PadTest, APriceIsPaidInTwentiethsAndNeverBeyondTheWallet) {
         }
         EXPECT_EQ(steps, expected.steps);
         EXPECT_EQ(Balance(), expected.wallet - expected.paid);
-        EXPECT_EQ(pad.IsOpen(), expected.paid == expected.cost);
+        EXPECT_EQ(pad.IsPaid(), expected.paid == expected.cost);
     }
 }
 
@@ -112,7 +112,7 @@ TEST_F(PadTest, TheChainRestoresLinkByLinkAndOnlyOnce) {
 
 TEST_F(PadTest, AFreePadOpensWithAnEmptyWalletAndStaysOpen) {
     host.assetFolders.overrides = {
-        {"restaurant/unlock_chain.toml", "pads = [{name = 'Gift', sells = 'table', price = 0}]"}};
+        {"restaurant/unlock_chain.toml", "pads = [{name = 'Gift', sells = 'table', price = 0}]\nstar_levels = [{stars = 1, gift = 'gift'}]"}};
     RestartEngine();
     Open();
     EXPECT_EQ(Pad("Gift").text->GetText(), "OPEN");

@@ -32,6 +32,7 @@ constexpr Chore kChores[] = {
 using PanelHandler = bool (*)(Finger& finger);
 constexpr PanelHandler kPanelHandlers[] = {
     chores::AnswerHiringPanel,
+    chores::ChooseVariant,
     TryClosePanel,  // last: whatever no other handler wants is closed
 };
 

@@ -160,7 +160,6 @@ void FurnishLounge(RestaurantParts& parts) {
     AddSpeedPad(lounge, parts.data.lounge.speedPad);
     AddPlayCorner(lounge, parts.data.lounge.playCorner);
     AddBallShelf(lounge);
-    AddFurniture(lounge, "Jukebox", JukeboxModel(), plan::kJukebox, {1.3f, 0.7f});
 }
 
 void AddLooseGems(RestaurantParts& parts) {

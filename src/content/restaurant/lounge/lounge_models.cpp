@@ -108,18 +108,6 @@ MeshRef LoungeRugModel() {
     });
 }
 
-MeshRef JukeboxModel() {
-    return CachedMesh([](MeshBuilder& m) {
-        m.Add(Box({1.3f, 1.3f, 0.7f}), kDarkRed).On({0, 0, 0});
-        m.Add(Cylinder(0.65f, 0.68f), kDarkRed).Turned({90, 0, 0}).At({0, 1.3f, 0});
-        m.Add(Arc(0.56f, 0.1f, 0, 180, 8, 4), kYellow).At({0, 1.3f, -0.36f});
-        m.Add(Cylinder(0.1f, 1.25f, 0, 4), kYellow).On({0.56f, 0.05f, -0.36f}).MirroredX();
-        m.Add(Cylinder(0.36f, 0.04f, 0, 10), kRubber).Turned({90, 0, 0}).At({0, 1.32f, -0.36f});
-        m.Add(Cylinder(0.12f, 0.06f, 0, 6), kPink).Turned({90, 0, 0}).At({0, 1.32f, -0.37f});
-        m.Add(Box({0.8f, 0.7f, 0.06f}), kTeal).Banded(kCream, kRight, 0.1f).At({0, 0.5f, -0.36f});
-    });
-}
-
 MeshRef TreadmillModel() {
     return CachedMesh([](MeshBuilder& m) {
         m.Add(RoundedBox({1.4f, 0.26f, 1.8f}, 0.1f), kOrange).On({0, 0, 0});

@@ -14,7 +14,6 @@ MeshRef UpgradeDeskModel();
 /// Centred on the origin.
 MeshRef UpgradeArrowModel();
 MeshRef LoungeRugModel();
-MeshRef JukeboxModel();
 MeshRef TreadmillModel();
 
 /// Tint::Main, with white stripes.

@@ -67,8 +67,9 @@ MeshRef MessModel() {
 /// `side` is -1 for the west seat and 1 for the east.
 void AddSeat(const Station& station, Table& table, float side, const Material& paint) {
     Object& root = station.root;
-    Object& chair = station.AddPiece("Chair", ChairModel(), kRight * (side * kChairOffset), paint);
+    Object& chair = root.AddChild("Chair", kRight * (side * kChairOffset));
     chair.SetLocalEulerAngles({0, -90 * side, 0});
+    station.AddPiece("ChairModel", ChairModel(), chair.LocalPosition(), paint).SetLocalRotation(chair.Rotation());
     chair.Add<Chair>();
     const Vec3 place{side * kPlateOffset, kTopHeight + 0.02f, 0};
     table.seats.emplace_back(chair);
@@ -111,7 +112,7 @@ void BuildTable(const Station& station, const TableLook& look) {
     zone.Add<BoxCollider>(Vec3{4, 2, 2.4f}, kUp).AsTrigger();
     table.cleaningVFX = AddCleaningEffect(root);
     table.moneys = AddMoneyPile(root, "Tips", {0, kTopHeight, -0.62f}, station.pad.Owner().name, true);
-    root.Add<BoughtTable>().table = table;
+    for (const Ref<Object>& carrier : station.Carriers()) carrier->Add<BoughtTable>().table = table;
 }
 
 }  // namespace spud

@@ -3,6 +3,7 @@
 #include "content/game_data.h"
 #include "content/restaurant/markers.h"
 #include "content/restaurant/restaurant_parts.h"
+#include "content/restaurant/stations/premium_models.h"
 #include "content/restaurant/stations/stations.h"
 #include "idle/building/buyables.h"
 #include "idle/production/pool.h"
@@ -94,14 +95,35 @@ SharedController FryerController() {
     return kController;
 }
 
+Animator& AddBaskets(Object& vat) {
+    AddModel(vat, "LeftBasket", BasketModel(), {-0.75f, kOilLevel + 0.05f, -0.05f});
+    AddModel(vat, "RightBasket", BasketModel(), {0.75f, kOilLevel + 0.05f, -0.05f});
+    return vat.Add<Animator>(FryerController());
+}
+
+Animator& AddPremiumModels(Object& premium) {
+    AddModel(premium, "Shelf", ShelfModel(), kShelf, {.color = kGold, .gloss = 0.8f});
+    return AddBaskets(AddModel(premium, "Vat", GoldenVatModel(), kVat, {.color = kPurple, .accent = kGold, .gloss = 0.8f}));
+}
+
+void AddBuyables(const Station& station, ChickenBucketMachine& machine, Ref<Animator> premiumAnimator) {
+    for (const Ref<Object>& carrier : station.Carriers()) {
+        auto& start = carrier->Add<BoughtChickenBucketMachine>();
+        start.machine = machine;
+        start.normalAnimator = machine.animator;
+        start.vipAnimator = premiumAnimator;
+        auto& stock = carrier->Add<BoughtNewMachine>();
+        stock.machineBases = {machine};
+        stock.spawnInEnter = false;
+    }
+}
+
 Animator& AddModels(const Station& station) {
     const Material paint{.color = kRed, .accent = kCream, .gloss = 0.55f};
     Object& vat = station.AddPiece("Vat", VatModel(), kVat, paint);
-    AddModel(vat, "LeftBasket", BasketModel(), {-0.75f, kOilLevel + 0.05f, -0.05f});
-    AddModel(vat, "RightBasket", BasketModel(), {0.75f, kOilLevel + 0.05f, -0.05f});
     station.AddPiece("Shelf", ShelfModel(), kShelf, paint);
     AddFootprint(station.root, {3.5f, 3.3f}, {0, 0, -0.2f});
-    return vat.Add<Animator>(FryerController());
+    return AddBaskets(vat);
 }
 
 Object& AddColumn(Object& root, int column) {
@@ -136,12 +158,7 @@ ChickenBucketMachine& BuildFryer(const Station& station, const RestaurantParts& 
         AddFloorZone(root, "Canvas", "FryerOut", Tags::MachineOut, kFryerZoneOffset, {"fries", kOrange})
             .canvas);
 
-    auto& start = root.Add<BoughtChickenBucketMachine>();
-    start.machine = machine;
-    start.normalAnimator = machine.animator;
-    auto& stock = root.Add<BoughtNewMachine>();
-    stock.machineBases = {machine};
-    stock.spawnInEnter = false;
+    AddBuyables(station, machine, station.premium ? &AddPremiumModels(*station.premium) : nullptr);
     return machine;
 }
 

@@ -7,6 +7,11 @@
 
 namespace spud {
 
+std::vector<Ref<Object>> Station::Carriers() const {
+    if (normal) return {normal, premium};
+    return {root};
+}
+
 Object& Station::PopsIn(Object& child) const {
     child.Add<ScaleThreeAxis>();
     pad.objectsToOpenInOrderAfterBuy.emplace_back(child);
@@ -14,6 +19,7 @@ Object& Station::PopsIn(Object& child) const {
 }
 
 Object& Station::AddPiece(std::string name, MeshRef mesh, Vec3 position, const Material& material) const {
+    if (normal) return AddModel(*normal, std::move(name), std::move(mesh), position, material);
     return PopsIn(AddModel(root, std::move(name), std::move(mesh), position, material));
 }
 

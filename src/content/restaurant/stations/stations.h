@@ -15,12 +15,16 @@ struct RestaurantParts;
 
 /// What a pad sells, while it is being built.
 struct Station {
-    Object& root;  ///< carries the Buyables; it is never scaled, so points and colliders belong here
+    Object& root;  ///< it is never scaled, so points and colliders belong here
     BuyNewThing& pad;
+    Ref<Object> normal{};   ///< with variants: holds the plain models
+    Ref<Object> premium{};  ///< and this the fine ones
 
+    /// Where the Buyables go: on each variant, or without any on the root.
+    std::vector<Ref<Object>> Carriers() const;
     /// Lets a child pop in, after those named before it.
     Object& PopsIn(Object& child) const;
-    /// Adds a model that pops in.
+    /// Adds a model that pops in, or with variants belongs to the normal one.
     Object& AddPiece(std::string name, MeshRef mesh, Vec3 position = Vec3{0},
                      const Material& material = {}) const;
     /// For a station that stands on its pad: where in the world the buyer is moved to.

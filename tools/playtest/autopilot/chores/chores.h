@@ -28,6 +28,9 @@ void BuyUpgrades(ErrandBoard& board);
 /// Pays with gems, or else with a video.
 bool AnswerHiringPanel(Finger& finger);
 
+// variants.cpp: a panel handler
+bool ChooseVariant(Finger& finger);
+
 /// Whether a counter that is open takes items with this tag.
 bool IsForSale(const ErrandBoard& board, std::string_view product);
 
