@@ -65,7 +65,7 @@ inline const Vec3 kDriveThruHead{19.6f, 0, 7.6f};
 inline const Vec3 kDriveThruDropOff{14.7f, 0, 8.55f};
 inline const Vec3 kDriveThruDesk{14.7f, 0, 6.25f};
 inline const Vec3 kDriveThruMoney{12.6f, 0, 5.8f};
-inline const Vec3 kDriveThruSign{22.7f, 0, 12.5f};
+inline const Vec3 kDriveThruSign{22.4f, 0, 13};
 
 // The pads that open an area lie in front of its barrier.
 inline const Vec3 kGardenPad{-5.3f, 0, 3.3f};
@@ -93,7 +93,7 @@ inline const Vec3 kFountain{-15.6f, 0, 1.8f};
 inline const std::array kParasols{Vec3{-13.75f, 0, -4}, Vec3{-13.75f, 0, -9.2f}, Vec3{-19.2f, 0, -4}};
 
 inline const Vec3 kTipJar{-3.6f, 0, 4.5f};
-inline const Vec3 kVipSpot{-1.6f, 0, -0.8f};
+inline const Vec3 kVipSpot{-1.2f, 0, -0.8f};
 inline const Vec3 kUpgradeDesk{11, 0, 0.5f};
 inline const Vec3 kSpeedPad{15.3f, 0, -1.3f};
 inline const Vec3 kShelf{9.25f, 0, -4.9f};

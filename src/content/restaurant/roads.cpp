@@ -75,7 +75,8 @@ DriveThruRoad& AddRoad(RestaurantParts& parts) {
     auto& road = parts.scene.Add("DriveThruRoad").Add<DriveThruRoad>();
     const float x = plan::kDriveThruHead.x;
     const float z = StreetZ(1);
-    road.path.push_back({x, 0, plan::kLane.max.y - kToyCarLength});
+    // It begins well behind the spawn point, for cars that come hard on each other's heels.
+    road.path.push_back({x, 0, plan::kLane.max.y + 5 * kToyCarLength});
     for (int step = 0; step <= 6; ++step) {
         const float angle = glm::radians(15.0f * static_cast<float>(step));
         road.path.push_back({x + kBendRadius * (1 - std::cos(angle)), 0, z + kBendRadius * (1 - std::sin(angle))});
@@ -115,7 +116,7 @@ void AddCarSpawner(RestaurantParts& parts, DriveThruRoad& road) {
     spawner.spawnCountInStart = tuning.cars;
     spawner.minTimeForNewSpawn = tuning.shortestDelay;
     spawner.maxTimeForNewSpawn = tuning.longestDelay;
-    spawner.spawnPoint = {root.AddChild("SpawnPoint", road.path.front())};
+    spawner.spawnPoint = {root.AddChild("SpawnPoint", {plan::kDriveThruHead.x, 0, plan::kLane.max.y - kToyCarLength})};
     spawner.leavePoint = {root.AddChild("LeavePoint", road.path.back())};
     root.SetActive(false);
     parts.restaurant.carSpawner = spawner;

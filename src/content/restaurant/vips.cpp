@@ -44,11 +44,11 @@ MeshRef CarpetModel() {
 void AddSparkle(Object& vip) {
     ParticleSettings glitter = effects::Sparkle();
     glitter.burst = 0;
-    glitter.rate = 7;
+    glitter.rate = 12;
     glitter.loop = glitter.playWhenEnabled = true;
-    glitter.box = {1.6f, 1.8f, 1.6f};
+    glitter.box = {2, 1.8f, 1.4f};
     glitter.speed = {0.3f, 0.9f};
-    glitter.size = {0.35f, 0.6f};
+    glitter.size = {0.55f, 0.9f};
     AddEffect(vip, "Sparkle", glitter, kUp * 1.4f);
 }
 
@@ -91,7 +91,7 @@ void AddAcceptButton(Object& window, VipPigRestaurantUI& dialog) {
 
 void AddDialog(VIPCustomerManagerForRestaurant& vip, VipPigRestaurantUI& dialog, Sprite portrait, int bills) {
     vip.screenCanvas = MakeScreenCanvas(vip.Owner().AddChild("ScreenCanvas"), canvas_order::kPanels);
-    const PanelParts panel = AddPanel(*vip.screenCanvas, "VipPanel", "VIP GUEST", {860, 1060});
+    const PanelParts panel = AddPanel(*vip.screenCanvas, "VipPanel", "VIP GUEST", {860, 1110});
     AddOffer(panel.window, portrait, bills);
     AddAcceptButton(panel.window, dialog);
     dialog.vipCustomer = vip;

@@ -61,9 +61,12 @@ bool DriveThruRoad::IsJunctionClear() const {
     });
 }
 
-void CarMovement::Started() {
+void CarMovement::Created() {
+    CustomerMovement::Created();
     wheels = Owner().GetAllInChildren<Spin>();
-    along = road->PlaceOf(Owner().Position()).along;
+    // The last car may not have cleared the spawn point yet.
+    along = std::min(road->PlaceOf(Owner().Position()).along, road->NextVehicle(Owner(), 0) - spacing);
+    Owner().SetPosition(road->PointAt(along));
     road->Admit(Owner());
 }
 

@@ -50,7 +50,7 @@ public:
     void GoToPosition(Vec3 position) override { goal = road->PlaceOf(position).along; }
 
 private:
-    void Started() override;
+    void Created() override;
     void Update() override;
     /// How far along the road it may go for now.
     float Limit();

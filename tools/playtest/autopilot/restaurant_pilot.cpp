@@ -19,6 +19,8 @@ constexpr Chore kChores[] = {
     chores::StockCounters,     //
     chores::FeedPackingTable,  //
     chores::PackBoxes,         //
+    chores::GreetVips,         //
+    chores::GatherDroppedBills,  //
     chores::ClearTables,       //
     chores::BinRubbish,        //
     chores::TakePayments,      //
@@ -33,6 +35,7 @@ using PanelHandler = bool (*)(Finger& finger);
 constexpr PanelHandler kPanelHandlers[] = {
     chores::AnswerHiringPanel,
     chores::ChooseVariant,
+    chores::AcceptVip,  //
     TryClosePanel,  // last: whatever no other handler wants is closed
 };
 

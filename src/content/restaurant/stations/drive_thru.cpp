@@ -68,7 +68,7 @@ Line& AddLane(Object& root) {
     auto& line = head.Add<ReceptionLine>();
     line.lineAxis = Line::LineAxis::Z;
     line.lineDirection = Line::LineDirection::Plus;
-    line.lineDistance = kToyCarLength + 1.2f;
+    line.lineDistance = kToyCarLength + 1.9f;
     return line;
 }
 

@@ -5,6 +5,10 @@
 #include "playtest/autopilot/errands.h"
 #include "playtest/finger.h"
 
+namespace spud {
+class Finger;
+}
+
 namespace spud::chores {
 
 // kitchen.cpp
@@ -27,6 +31,10 @@ void HireWorkers(ErrandBoard& board);
 void BuyUpgrades(ErrandBoard& board);
 /// Pays with gems, or else with a video.
 bool AnswerHiringPanel(Finger& finger);
+// vips.cpp
+void GreetVips(ErrandBoard& board);
+void GatherDroppedBills(ErrandBoard& board);
+bool AcceptVip(Finger& finger);
 
 // variants.cpp: a panel handler
 bool ChooseVariant(Finger& finger);

@@ -1,0 +1,46 @@
+// Accepting VIPs, and picking up what they drop.
+
+#include "idle/building/money.h"
+#include "idle/customers/vip_dialog.h"
+#include "idle/customers/vip_spawner.h"
+#include "idle/tags.h"
+#include "platform/physics/collider.h"
+#include "platform/ui/button.h"
+#include "playtest/autopilot/chores/chores.h"
+#include "playtest/autopilot/menus.h"
+#include "idle/customers/customer_manager.h"
+#include "playtest/finger.h"
+#include "shell/game_components.h"
+
+namespace spud::chores {
+
+void GreetVips(ErrandBoard& board) {
+    for (Object* zone : board.Tagged(Tags::VipAcception)) {
+        // With no video to be had, it is not worth the walk.
+        if (!zone->Get<VipPigRestaurantUI>()->button->interactable) continue;
+        const Ref<VIPCustomerFillingCanvas> ring = zone->Get<VIPCustomerFillingCanvas>();
+        board.Offer({zone, urgency::kFirst, [ring] { return ring->uiOpen; }});
+    }
+}
+
+void GatherDroppedBills(ErrandBoard& board) {
+    for (Object* object : board.Tagged(Tags::Money)) {
+        const Ref<Money> bill = object->Get<Money>();
+        if (!bill || !bill->isDroppedMoney) continue;
+        board.Offer({.place = object,
+                     .urgency = urgency::kPressing,
+                     .isDone = [touch = object->Get<Collider>()] { return !touch->IsEnabled(); },
+                     .patience = 0.5});
+    }
+}
+
+bool AcceptVip(Finger& finger) {
+    const Ref<CustomerManager> vip = Registry().vipCustomerSpawner->currentCustomer;
+    const Ref<VipPigRestaurantUI> dialog = vip ? vip->Owner().GetInChildren<VipPigRestaurantUI>() : nullptr;
+    if (!dialog || !dialog->ui->IsActive() || !dialog->button->interactable) return false;
+    // While the window is still popping up, it waits: the next handler would close it.
+    if (!TryTap(finger, dialog->button->Owner())) finger.Rest();
+    return true;
+}
+
+}  // namespace spud::chores
