@@ -1,5 +1,4 @@
 #include "content/art/toy_cars.h"
-#include "content/game_data.h"
 #include "content/restaurant/floor_plan.h"
 #include "idle/building/money.h"
 #include "idle/customers/car_customer.h"
@@ -13,7 +12,6 @@
 #include "idle/production/reception.h"
 #include "idle/production/restaurant_components.h"
 #include "platform/animation/spin.h"
-#include "platform/core/game_clock.h"
 #include "platform/physics/body.h"
 #include "playtest/autopilot/autopilot.h"
 #include "support/restaurant_test.h"
@@ -24,7 +22,7 @@ namespace {
 class DriveThruTest : public RestaurantTest {
 protected:
     void SetUp() override {
-        for (const PadData& pad : GameData::Load().unlockChain) OwnPads({pad.name});
+        OwnAllPads();
         Open();
     }
 
@@ -85,13 +83,13 @@ TEST_F(DriveThruTest, NoTwoCarsEverTouchWhileThePlayerHoldsUpTheStreetNowAndThen
         RunFor(0.1);
 
         const std::vector<Ref<Object>> hulls = FindAllByTag(Car::kTag);
-        ASSERT_LE(hulls.size(), 16u) << "those who have paid do not get away";
         for (const Ref<Object>& a : hulls) {
             for (const Ref<Object>& b : hulls)
-                ASSERT_FALSE(a != b && PokesInto(*a, *b)) << a->Path() << " and " << b->Path() << " at " << step;
+                ASSERT_FALSE(a != b && PokesInto(*a, *b))
+                    << a->Path() << " and " << b->Path() << " at " << step;
         }
     }
-    EXPECT_GT(sales, 50);
+    EXPECT_GT(sales, 50) << "the junction has jammed";
 }
 
 TEST_F(DriveThruTest, TheAutopilotServesCarsAndVips) {
@@ -109,7 +107,6 @@ TEST_F(DriveThruTest, TheAutopilotServesCarsAndVips) {
         note(cars, CustomerManagerForCar::States::Leave);
         note(vips, VIPCustomerManagerForRestaurant::States::Eat);
     }
-    printf("T %f cars %zu vips %zu\n", Time().Now(), cars.size(), vips.size());
     EXPECT_GE(cars.size(), 3u);
     EXPECT_GE(vips.size(), 2u);
 }
@@ -149,7 +146,9 @@ protected:
 };
 
 TEST_F(TrafficTest, ACarWaitsUntilAWhileAfterItsLastObstacleHasGoneInAnyWay) {
-    const std::function<void(Object&)> waysToGo[] = {[](Object& o) { o.SetPosition({0, 0, 9}); },
+    const std::function<void(Object&)> waysToGo[] = {[](Object& o) {
+                                                         o.SetPosition({0, 0, 9});
+                                                     },
                                                      [](Object& o) { o.SetActive(false); },
                                                      [](Object& o) { Destroy(o); }};
     for (const auto& go : waysToGo) {

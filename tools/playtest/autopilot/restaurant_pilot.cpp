@@ -15,19 +15,19 @@ namespace spud {
 namespace {
 
 constexpr Chore kChores[] = {
-    chores::FetchProducts,     //
-    chores::StockCounters,     //
-    chores::FeedPackingTable,  //
-    chores::PackBoxes,         //
-    chores::GreetVips,         //
+    chores::FetchProducts,       //
+    chores::StockCounters,       //
+    chores::FeedPackingTable,    //
+    chores::PackBoxes,           //
+    chores::GreetVips,           //
     chores::GatherDroppedBills,  //
-    chores::ClearTables,       //
-    chores::BinRubbish,        //
-    chores::TakePayments,      //
-    chores::CollectBills,      //
-    chores::HireWorkers,       //
-    chores::BuyUpgrades,       //
-    chores::BuyPads,           //
+    chores::ClearTables,         //
+    chores::BinRubbish,          //
+    chores::TakePayments,        //
+    chores::CollectBills,        //
+    chores::HireWorkers,         //
+    chores::BuyUpgrades,         //
+    chores::BuyPads,             //
 };
 
 /// Presses one button of its panel if that is open, and says whether it did. The first to say so ends the look.

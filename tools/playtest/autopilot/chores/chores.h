@@ -5,10 +5,6 @@
 #include "playtest/autopilot/errands.h"
 #include "playtest/finger.h"
 
-namespace spud {
-class Finger;
-}
-
 namespace spud::chores {
 
 // kitchen.cpp
@@ -31,10 +27,13 @@ void HireWorkers(ErrandBoard& board);
 void BuyUpgrades(ErrandBoard& board);
 /// Pays with gems, or else with a video.
 bool AnswerHiringPanel(Finger& finger);
+
 // vips.cpp
 void GreetVips(ErrandBoard& board);
 void GatherDroppedBills(ErrandBoard& board);
 bool AcceptVip(Finger& finger);
+/// A VIP is coming or waiting, and leaves as soon as the counter is empty.
+bool IsVipExpected();
 
 // variants.cpp: a panel handler
 bool ChooseVariant(Finger& finger);

@@ -47,6 +47,8 @@ void TakePayments(ErrandBoard& board) {
         const Ref<Payment> desk = zone->Get<Payment>();
         const Ref<Moneys> pile = desk->line->Owner().Get<Reception>()->moneyArea;
         const auto hasWork = [desk, pile] {
+            // The next in the queue would take the VIP's buckets.
+            if (desk == Registry().payment && IsVipExpected()) return false;
             return desk->paymentActiveForPlayer && !IsNearlyFull(*pile) &&
                    (desk->ColliderIsEnable() || IsSaleComing(*desk));
         };

@@ -1,6 +1,7 @@
 // Accepting VIPs, and picking up what they drop.
 
 #include "idle/building/money.h"
+#include "idle/customers/vip_customer.h"
 #include "idle/customers/vip_dialog.h"
 #include "idle/customers/vip_spawner.h"
 #include "idle/tags.h"
@@ -8,11 +9,16 @@
 #include "platform/ui/button.h"
 #include "playtest/autopilot/chores/chores.h"
 #include "playtest/autopilot/menus.h"
-#include "idle/customers/customer_manager.h"
-#include "playtest/finger.h"
 #include "shell/game_components.h"
 
 namespace spud::chores {
+
+bool IsVipExpected() {
+    using Vip = VIPCustomerManagerForRestaurant;
+    const Ref<CustomerManager> guest = Registry().vipCustomerSpawner->currentCustomer;
+    if (!guest) return false;
+    return guest->AmIWaitingInLine() || guest->Owner().Get<Vip>()->state == Vip::States::GetInShop;
+}
 
 void GreetVips(ErrandBoard& board) {
     for (Object* zone : board.Tagged(Tags::VipAcception)) {
