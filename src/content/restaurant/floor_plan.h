@@ -93,7 +93,7 @@ inline const Vec3 kFountain{-15.6f, 0, 1.8f};
 inline const std::array kParasols{Vec3{-13.75f, 0, -4}, Vec3{-13.75f, 0, -9.2f}, Vec3{-19.2f, 0, -4}};
 
 inline const Vec3 kTipJar{-3.6f, 0, 4.5f};
-inline const Vec3 kVipSpot{-1.2f, 0, -0.8f};
+inline const Vec3 kVipSpot{-1.2f, 0, 0};
 inline const Vec3 kUpgradeDesk{11, 0, 0.5f};
 inline const Vec3 kSpeedPad{15.3f, 0, -1.3f};
 inline const Vec3 kShelf{9.25f, 0, -4.9f};

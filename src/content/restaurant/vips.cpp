@@ -28,15 +28,15 @@ using namespace palette;
 
 /// Metres that a VIP's origin lies below its feet. The rules seat that origin this much lower than a walk-in's.
 constexpr float kOriginDepth = 0.55f;
-/// From the VIP's spot to the middle of its ring.
-const Vec3 kRingOffset{0, 0, -2};
+/// From the VIP's spot to the middle of its ring: far enough that the player does not hide the VIP.
+const Vec3 kRingOffset{0, 0, -2.8f};
 
 MeshRef CarpetModel() {
     return CachedMesh([](MeshBuilder& m) {
         const Vec3 middle = kRingOffset / 2.0f - kForward * 0.05f;
-        m.Add(Tile({2.2f, 4.3f}), kGold).At(middle + kUp * 0.015f);
-        m.Add(Tile({1.96f, 4.06f}), kDarkRed).At(middle + kUp * 0.022f);
-        m.Add(Tile({1.7f, 3.8f}), kRed).At(middle + kUp * 0.029f);
+        m.Add(Tile({2.2f, 5.1f}), kGold).At(middle + kUp * 0.015f);
+        m.Add(Tile({1.96f, 4.86f}), kDarkRed).At(middle + kUp * 0.022f);
+        m.Add(Tile({1.7f, 4.6f}), kRed).At(middle + kUp * 0.029f);
         m.Add(Extrusion(StarOutline(5, 0.6f, 0.28f), 0.01f), kGold).Turned({90, 0, 0}).At({0, 0.034f, 0});
     });
 }
@@ -110,13 +110,14 @@ void BuildVip(Object& root, int look, const VisitorsTuning::Vip& tuning) {
     vip.floorCanvas = root.AddChild("FloorCanvas");
     vip.floorCanvas->SetActive(false);
     AddPatienceSign(*vip.floorCanvas);
-    const FloorZone zone =
-        AddFloorZone(*vip.floorCanvas, "Canvas", "VipRing", Tags::VipAcception, kRingOffset, {"crown", kPurple, true});
+    const FloorZone zone = AddFloorZone(*vip.floorCanvas, "Canvas", "VipRing", Tags::VipAcception, kRingOffset,
+                                        {"crown", kPurple, true});
     auto& ring = zone.trigger.Add<VIPCustomerFillingCanvas>();
     ring.fillingImage = zone.ring;
     ring.fillingTimeInSeconds = tuning.ringTime;
 
-    const Sprite portrait = PortraitOf(fmt::format("Vip{}", look), PartsOf(*root.Find("Model")), {.viewAngles = {8, 195, 0}});
+    const Sprite portrait =
+        PortraitOf(fmt::format("Vip{}", look), PartsOf(*root.Find("Model")), {.viewAngles = {8, 195, 0}});
     AddDialog(vip, zone.trigger.Add<VipPigRestaurantUI>(), portrait, tuning.bills);
 }
 
