@@ -81,7 +81,7 @@ struct StaffSpots {
 };
 inline const StaffSpots kKitchenWorker{{-1, 0, 12.3f}, {-1, 0, 10.2f}, {-1, 0, 12.1f}};
 inline const StaffSpots kCashier{{6.3f, 0, 8}, {6.3f, 0, 6}, {6.3f, 0, 6}};
-inline const StaffSpots kDriveThruCashier{{9.4f, 0, 8.2f}, {9.4f, 0, 6.2f}, {9.4f, 0, 6.2f}};
+inline const StaffSpots kDriveThruCashier{{11.4f, 0, 8.4f}, {9.4f, 0, 7.8f}, {9.4f, 0, 7.8f}};
 
 // Decor. The neon arch stands over the door.
 inline const Vec3 kDrinks{9.1f, 0, 3.8f};
