@@ -33,11 +33,6 @@ float CounterNeed(const ErrandBoard& board, std::string_view product) {
     return need;
 }
 
-/// A box takes a while to fill, so one is kept ready before anybody asks.
-float PackingUrgency(const PackingTable& table) {
-    return table.processedItemCountTemp == 0 ? urgency::kPressing : urgency::kSpare;
-}
-
 bool WantsBuckets(const PackingTable& table) {
     return table.processedItemCountTemp < kPackageStock &&
            table.UnProcessedItemCount() + Count(table.itemsInsideBox) < Count(table.boxPoints);
@@ -47,7 +42,7 @@ float Need(const ErrandBoard& board, std::string_view product) {
     float need = CounterNeed(board, product);
     for (const Object* zone : board.Tagged(Tags::Packaging)) {
         const PackingTable& table = *zone->GetInParent<PackingTable>();
-        if (product == Tags::ChickenBucket && WantsBuckets(table)) need = std::max(need, PackingUrgency(table));
+        if (product == Tags::ChickenBucket && WantsBuckets(table)) need = std::max(need, urgency::kSpare);
     }
     return need;
 }
@@ -85,11 +80,12 @@ void StockCounters(ErrandBoard& board) {
     }
 }
 
+/// Never pressing: the buckets of one box would serve two walk-ins.
 void FeedPackingTable(ErrandBoard& board) {
     for (Object* zone : board.Tagged(Tags::MachineIn)) {
         const Ref<PackingTable> table = zone->GetInParent<PackingTable>();
         if (!table || !WantsBuckets(*table)) continue;
-        board.Offer({zone, PackingUrgency(*table), [] { return CountInHand(Tags::ChickenBucket) == 0; },
+        board.Offer({zone, urgency::kSpare, [] { return CountInHand(Tags::ChickenBucket) == 0; },
                      table->processedItemCountTemp == 0});
     }
 }
@@ -98,7 +94,7 @@ void PackBoxes(ErrandBoard& board) {
     for (Object* zone : board.Tagged(Tags::Packaging)) {
         const Ref<PackingTable> table = zone->GetInParent<PackingTable>();
         const Ref<FillingImageAction> ring = zone->Get<FillingImageAction>();
-        board.Offer({zone, PackingUrgency(*table) + urgency::kRoutine,
+        board.Offer({zone, urgency::kPressing + urgency::kSpare,
                      [table, ring] { return !table->ThereAreUnProcessedItems() || !ring->activeForPlayer; }});
     }
 }
