@@ -2,6 +2,7 @@
 #include "content/restaurant/floor_plan.h"
 #include "idle/building/money.h"
 #include "idle/customers/car_customer.h"
+#include "idle/customers/customer_spawner.h"
 #include "idle/customers/line.h"
 #include "idle/customers/payment.h"
 #include "idle/customers/traffic.h"
@@ -66,6 +67,20 @@ TEST_F(DriveThruTest, ACarTakesItsOrderPaysLeavesAndIsReplaced) {
     EXPECT_EQ(Hatch().moneyArea->openMoneycount, Restaurant().customerMoneyCount);
     EXPECT_EQ(Hatch().itemHolder->ItemCount(), 0) << "the next car takes what was left";
     EXPECT_THAT(Lane().FirstCustomer()->Position(), IsNear(plan::kDriveThruHead, 0.01f));
+}
+
+TEST_F(DriveThruTest, TheLaneHoldsFiveCarsAndOneThatPaysFromAFullLaneIsNotReplaced) {
+    for (int i = 0; i < 7; ++i) {
+        Restaurant().carSpawner->SpawnNewCustomer();
+        Frames(2);
+    }
+    RunFor(20);
+    ASSERT_EQ(Lane().CustomerCount(), 5);
+    EXPECT_EQ(Lane().SecondCustomer()->Get<CustomerManager>()->CustomerInFrontInLine(), Lane().FirstCustomer());
+
+    Desk().Action(true, *Registry().idleCharacterAnimation);
+    Frames(2);
+    EXPECT_EQ(Lane().CustomerCount(), 4);
 }
 
 TEST_F(DriveThruTest, NoTwoCarsEverTouchWhileThePlayerHoldsUpTheStreetNowAndThen) {

@@ -163,40 +163,6 @@ TEST_F(CustomersTest, GuestsWaitAtTheDoorOnlyOnALaterVisitAndExtraOnesStopAtTheC
         EXPECT_THAT(guest->Position(), IsNear(guest->Get<WalkIn>()->targetPosition, 0.5f));
 }
 
-TEST_F(CustomersTest, TheDriveThruOpensItsLaneWhichHoldsFiveCars) {
-    Open();
-    Ref<DriveThruStartAcceptCar> driveThru;
-    Ref<CustomerSpawnerForDriveThru> spawner;
-    Build([&](Scene& scene) {
-        Object& cars = scene.Add("Cars");
-        spawner = cars.Add<CustomerSpawnerForDriveThru>();
-        spawner->customers = {[](Object& car) { car.Add<CustomerManager>(); }};
-        spawner->spawnPoint = {cars};
-        spawner->spawnCountInStart = 2;
-        cars.SetActive(false);
-        Restaurant().carSpawner = spawner;
-
-        Object& window = scene.Add("Window");
-        window.AddChild("Line").Add<ReceptionLine>();
-        window.AddChild("Canvas").AddChild("FilledCanvas").Add<Payment>();
-        driveThru = window.Add<DriveThruStartAcceptCar>();
-        driveThru->itemHolder = window.Add<ReceptionItemHolder>();
-        driveThru->itemHolder->zeroFoodSign = window.AddChild("Sign");
-    });
-    driveThru->NewBought();
-    EXPECT_TRUE(Restaurant().paymentDriveThru);
-    RunFor(31);
-    Object& cars = spawner->Owner();
-    ASSERT_EQ(cars.ChildCount(), 2);
-    EXPECT_EQ(cars.Child(1)->Get<CustomerManager>()->CustomerInFrontInLine(), cars.Child(0));
-
-    for (int i = 0; i < 5; ++i) {
-        spawner->SetCustomerToLine(*cars.Child(i), *Restaurant().driveThruLine, false);
-        spawner->SpawnNewCustomer();
-    }
-    EXPECT_EQ(cars.ChildCount(), 6);
-}
-
 TEST_F(RuntimeTest, AQueueMovesUpAndSharesItsLastNodeWhenItOutgrowsThem) {
     Object& root = NewObject("Line", {0, 0, 10});
     Line& line = root.Add<Line>();
