@@ -13,6 +13,10 @@ namespace spud {
 void StuckWatch::Look() {
     constexpr double kInterval = 1;  // seconds
     if (Time().Now() < nextLook) return;
+    // After a break it cannot tell who has stood still from a worker who is passing the same spot again.
+    if (Time().Now() > nextLook + kInterval) {
+        for (auto& entry : trails) entry.second.atSpotSince = Time().Now();
+    }
     nextLook = Time().Now() + kInterval;
     for (const Ref<NavAgent>& agent : FindAllByType<NavAgent>()) Follow(*agent);
 }

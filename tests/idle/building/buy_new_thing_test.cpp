@@ -86,7 +86,7 @@ TEST_F(PadTest, APurchaseMovesTheBuyerAsideShowsEachNextPadAndGivesTheStickBack)
     EXPECT_FALSE(firstShot->IsActive());
     EXPECT_TRUE(secondShot->IsActive());
     EXPECT_FALSE(Registry().joystickCanvas->IsActive());
-    RunFor(1.3);
+    RunFor(1.3 + 1.8);  // with the shot of the cashier
     EXPECT_TRUE(Registry().joystickCanvas->IsActive());
     EXPECT_FALSE(Registry().clickableUIsClosed);
     EXPECT_GT(glm::distance(PlayerObject().Position(), plan::kIndoorTables[2]), 1.3f);
@@ -112,7 +112,9 @@ TEST_F(PadTest, TheChainRestoresLinkByLinkAndOnlyOnce) {
 
 TEST_F(PadTest, AFreePadOpensWithAnEmptyWalletAndStaysOpen) {
     host.assetFolders.overrides = {
-        {"restaurant/unlock_chain.toml", "pads = [{name = 'Gift', sells = 'table', price = 0}]\nstar_levels = [{stars = 1, gift = 'gift'}]"}};
+        {"restaurant/unlock_chain.toml",
+         "pads = [{name = 'Gift', sells = 'table', price = 0}]\nstar_levels = [{stars = 1, gift = 'gift'}]"},
+        {"restaurant/staff.toml", "fryer = {price_rise = 0, levels = []}\nworkers = []"}};
     RestartEngine();
     Open();
     EXPECT_EQ(Pad("Gift").text->GetText(), "OPEN");

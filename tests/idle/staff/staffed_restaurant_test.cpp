@@ -9,6 +9,7 @@
 #include "playtest/autopilot/chores/chores.h"
 #include "playtest/autopilot/restaurant_pilot.h"
 #include "support/restaurant_test.h"
+#include "support/stuck_watch.h"
 
 namespace spud {
 namespace {
@@ -43,10 +44,12 @@ TEST_F(StaffedRestaurantTest, BothDesksKeepSellingWhileThePlayerOnlyCleansAndCol
     RestaurantPilot pilot(*finger, kChores);
     SalesCounter desks[] = {{Registry().payDesk}, {Restaurant().driveThruLine}};
 
+    StuckWatch watch;
     std::vector<int> objects;
     for (int spell = 0; spell < 6; ++spell) {
         for (const double end = Time().Now() + 300; Time().Now() < end;) {
             pilot.Step();
+            watch.Look();
             for (SalesCounter& desk : desks) desk.Look();
         }
         for (SalesCounter& desk : desks) EXPECT_GT(std::exchange(desk.sales, 0), 0) << "in spell " << spell;
