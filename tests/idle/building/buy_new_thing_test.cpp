@@ -113,15 +113,15 @@ TEST_F(PadTest, TheChainRestoresLinkByLinkAndOnlyOnce) {
 TEST_F(PadTest, AFreePadOpensWithAnEmptyWalletAndStaysOpen) {
     host.assetFolders.overrides = {
         {"restaurant/unlock_chain.toml",
-         "pads = [{name = 'Gift', sells = 'table', price = 0}]\nstar_levels = [{stars = 1, gift = 'gift'}]"},
+         "pads = [{name = 'FreePad', sells = 'table', price = 0}]\nstar_levels = [{stars = 1, gift = 'gift'}]"},
         {"restaurant/staff.toml", "fryer = {price_rise = 0, levels = []}\nworkers = []"}};
     RestartEngine();
     Open();
-    EXPECT_EQ(Pad("Gift").text->GetText(), "OPEN");
+    EXPECT_EQ(Pad("FreePad").text->GetText(), "OPEN");
     WalkTo(plan::kIndoorTables[0]);
     RunFor(1);
     OpenAgain();
-    EXPECT_TRUE(Pad("Gift").IsOpen());
+    EXPECT_TRUE(Pad("FreePad").IsOpen());
 }
 
 }  // namespace
