@@ -71,7 +71,8 @@ TEST_F(StaffedRestaurantTest, TheAutopilotHiresWithGemsOrElseAVideoAndBuysLevels
         return pads.size() == 5 && std::all_of(pads.begin(), pads.end(), isComplete);
     };
     Autopilot pilot(*finger, PlayMode::Restaurant);
-    EXPECT_TRUE(pilot.PlayUntil([&] { return Time().FrameNumber() % 60 == 0 && allLevelsBought(); }, 400));
+    std::ignore = pilot.PlayUntil([&] { return Time().FrameNumber() % 60 == 0 && allLevelsBought(); }, 400);
+    EXPECT_TRUE(allLevelsBought());
     EXPECT_LT(GemManager::Instance()->currencyAmount, 12);
 }
 
