@@ -99,7 +99,7 @@ inline const Vec3 kSpeedPad{15.3f, 0, -1.3f};
 inline const Vec3 kShelf{9.25f, 0, -4.9f};
 inline const Vec3 kPlayCorner{14.4f, 0, -7.6f};
 inline const Vec3 kPlayCornerPad{13.6f, 0, -4.3f};
-inline const std::array kLooseGems{Vec3{11.2f, 0, -8.6f}, Vec3{-18.6f, 0, -11.2f}, Vec3{-9.2f, 0, 6.2f}};
+inline const std::array kLooseGems{Vec3{11.2f, 0, -8.6f}, Vec3{-18.6f, 0, -11.2f}, Vec3{13.4f, 0, -12.8f}};
 inline const Vec3 kGiftWheel{-11.5f, 0, 12};
 inline const Vec3 kMudPatch{-15.5f, 0, 6.5f};
 inline const Vec3 kAnimalSpot{-17.5f, 0, 11.5f};

@@ -56,8 +56,9 @@ BuyableCharacter& AddCharacterCard(Object& grid, const std::vector<CharacterOffe
                                    Object& model) {
     const CharacterOffer& offer = offers[index];
     Object& root = AddWidget(grid, offer.name + "Card", ShopCardCell(index, Count(offers), kColumns));
+    const float aside = offer.speed + offer.capacity > 0 ? 36 : 0;  // makes way for the bonuses
     const ShopCardParts face =
-        AddShopCardFace(root, Inset(18, 98, 18, 18), Inset(offer.speed + offer.capacity > 0 ? 70 : 0, 4, 0, 4),
+        AddShopCardFace(root, Inset(18, 98, 18, 18), Inset(aside - 30, 4, -aside - 30, 4),
                         kCardTints[index % std::size(kCardTints)]);
     AddBonuses(face.picture, offer);
     if (offer.level > 0) {
@@ -71,7 +72,7 @@ BuyableCharacter& AddCharacterCard(Object& grid, const std::vector<CharacterOffe
     card.characterPrice = static_cast<float>(offer.price);
     card.characterObjectInPlatform = model;
     card.characterImage = card.lockedImage =
-        PortraitOf(model.name, PartsOf(model), {.viewAngles = {8, 200, 0}});
+        PortraitOf(model.name, PartsOf(*model.Find("Person")), {.viewAngles = {8, 200, 0}});
     card.image = face.portrait;
     card.outline = face.outline;
     card.name = AddText(root, "Label", "", {kBottomLeft, kBottomRight, kCenter, {0, 56}, {-40, 76}}, 56);

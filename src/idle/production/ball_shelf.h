@@ -19,6 +19,7 @@ class BallDistributorManager : public Component {
 public:
     std::vector<Ref<Object>> rafBalls;  ///< a hidden one has been taken
     Template ballTemplate;              ///< a Ball, which is given the material of the one on the shelf
+    double lastInstantiateTime = 0;     ///< game time of the last refill
 
     /// A copy of the first ball on show, or nothing.
     Ref<Object> GetLastBall();
@@ -32,7 +33,6 @@ private:
     void StackBall(Object& point, std::vector<Ref<Object>>& stack);
 
     Ref<IdleCharacterStack> idleCharacterStack;
-    double lastInstantiateTime = 0;  ///< game time of the last refill
 };
 
 }  // namespace spud

@@ -7,6 +7,7 @@
 #include "platform/physics/collider.h"
 #include "platform/ui/floating_stick.h"
 #include "playtest/autopilot/chores/chores.h"
+#include "playtest/autopilot/chores/lounge.h"
 #include "playtest/autopilot/menus.h"
 #include "shell/extension_methods.h"
 #include "shell/game_components.h"
@@ -24,6 +25,9 @@ constexpr Chore kChores[] = {
     chores::ClearTables,         //
     chores::BinRubbish,          //
     chores::TakePayments,        //
+    chores::BuyTreats,           //
+    chores::PickUpGems,          //
+    chores::TryBallShelf,        //
     chores::CollectBills,        //
     chores::HireWorkers,         //
     chores::BuyUpgrades,         //
@@ -36,6 +40,8 @@ constexpr PanelHandler kPanelHandlers[] = {
     chores::AnswerHiringPanel,
     chores::ChooseVariant,
     chores::AcceptVip,  //
+    chores::AnswerUpgradeDesk,
+    chores::ShopForCharacter,
     TryClosePanel,  // last: whatever no other handler wants is closed
 };
 
