@@ -22,14 +22,19 @@ constexpr int kHighestDeskLevel = 5;
 constexpr int kHighestSpeedPadLevel = 3;
 constexpr float kTreatUrgency = urgency::kPressing + urgency::kSpare;
 
-/// The most to spend on a treat now: what is small beside the next pad, or what that pad leaves over.
+/// The most to spend on a treat now: what is small beside the next pad, or what the whole chain leaves over.
 float TreatBudget() {
     constexpr float kSmallShare = 0.6f;
     float nextPad = kInfinity;
-    for (const Ref<Object>& zone : FindAllByTag(Tags::NewArea)) {
-        nextPad = std::min(nextPad, zone->GetInParent<BuyNewThing>()->Cost());
+    float owed = 0;
+    for (const Object* root : World::Current().Roots()) {
+        // Pads stand at the top of the scene, also those that have yet to appear.
+        const Ref<BuyNewThing> pad = root->Get<BuyNewThing>();
+        if (!pad || pad->IsOpen()) continue;
+        nextPad = std::min(nextPad, pad->Cost());
+        owed += pad->Cost();
     }
-    return std::max(std::min(WalletBalance(), nextPad * kSmallShare), WalletBalance() - nextPad);
+    return std::max(std::min(WalletBalance(), nextPad * kSmallShare), WalletBalance() - owed);
 }
 
 Ref<Button> WantedUpgrade(float budget) {
@@ -76,8 +81,11 @@ void chores::BuyTreats(ErrandBoard& board) {
 }
 
 void chores::PickUpGems(ErrandBoard& board) {
+    // They are for hiring, and the way to them is long: the counter comes first.
+    if (!Registry().payDesk) return;
     for (Object* gem : board.Tagged(Tags::Diamond)) {
-        board.Offer({.place = gem, .urgency = kTreatUrgency, .isDone = [] { return false; }, .patience = 1});
+        board.Offer(
+            {.place = gem, .urgency = urgency::kPressing, .isDone = [] { return false; }, .patience = 1});
     }
 }
 
