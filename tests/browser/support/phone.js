@@ -49,13 +49,13 @@ class Tab {
     await this.devtools.send('Input.dispatchTouchEvent', { type, touchPoints });
   }
 
-  /** Plays playtest's record of the finger, frame for frame, and draws the last one. */
+  /** Plays playtest's record of the finger, frame for frame. */
   async replay(touches) {
     for (let start = 0, end = 0; start < touches.length; start = end) {
       const point = touches[start];
       while (end < touches.length && `${touches[end]}` === `${point}`) ++end;
       if (`${point}` !== `${this.#finger}`) await this.touch(point);
-      await this.runFrames(end - start, end === touches.length);
+      await this.runFrames(end - start);
     }
   }
 

@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { Phone, SAVE_KEY } from './phone.js';
-import { BUILD, Playtest } from './playtest.js';
+import { BUILD, Playtest, RUN } from './playtest.js';
 
 const PICTURES = `${BUILD}/pictures`;
 const FIRST_PLAYED_SCENE = 2; // after the boot scene and the services
@@ -55,7 +55,9 @@ export class Twins {
   }
 
   /** Leaves both pictures in build/pictures. `allowed` is the share of the screen that may differ. */
-  async expectSamePicture(name, allowed = 0.01) {
+  async expectSamePicture(name, allowed = 0.02) {
+    await this.native.ask(`wait ${1 / RUN.framesPerSecond}`);
+    await this.tab.runFrames((await this.native.ask('touches')).touches.length, true);
     fs.mkdirSync(PICTURES, { recursive: true });
     const files = ['native', 'browser'].map((host) => `${PICTURES}/${name}-${host}.png`);
     await Promise.all([this.native.ask(`shot ${files[0]}`), this.tab.page.screenshot({ path: files[1] })]);

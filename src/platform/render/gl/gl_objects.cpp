@@ -30,10 +30,10 @@ void AttachShader(GLuint program, GLenum stage, std::string_view defines, std::s
     glShaderSource(shader, 1, &start, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
-    glDeleteShader(shader);  // it lasts as long as the program
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
     if (!compiled) ThrowLog(glGetShaderInfoLog, shader);
+    glDeleteShader(shader);  // it lasts as long as the program, but in a browser its name goes at once
 }
 
 void AttachSampled(GLuint renderbuffer, GLenum attachment, GLenum format, glm::ivec2 size) {

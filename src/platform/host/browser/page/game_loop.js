@@ -82,7 +82,7 @@ export class GameLoop {
       // A display that is faster than the game wants has some of its frames left out.
       const rate = this.#game._GameFrameRate();
       const period = rate > 0 ? 1000 / rate : 0;
-      if (now <= this.#last || now < this.#due - period / 2) return;
+      if (now <= this.#last || now < this.#due - period / 4) return;
       this.#due = Math.max(this.#due + period, now + period * 0.75);
       this.#fitScreen();
       this.#runFrame(now, true);
