@@ -4,7 +4,7 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { chromium } from 'playwright-core';
 import { serveSite } from '../../../tools/web/server.js';
 import { takeOverTime, watchDevice } from './in_page.js';
-import { RUN } from './playtest.js';
+import { Playtest, RUN } from './playtest.js';
 
 export const SAVE_KEY = 'spudline.save';
 
@@ -101,6 +101,7 @@ export class Phone {
     test.after(async () => {
       await browser.close();
       server.close();
+      await Playtest.endAll(); // no later hook runs if this one fails
       assert.deepEqual(phone.errors, []);
     });
 

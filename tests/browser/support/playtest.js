@@ -13,6 +13,7 @@ export const RUN = { seed: 7, framesPerSecond: 25, clock: '2026-01-31T09:00:00Z'
 
 /** The native game, on a screen like the phone's. */
 export class Playtest {
+  static #running = [];
   #folder = fs.mkdtempSync(path.join(os.tmpdir(), 'spudline-'));
   #process;
   #answers;
@@ -27,11 +28,16 @@ export class Playtest {
     });
     this.#answers = readline.createInterface({ input: this.#process.stdout })[Symbol.asyncIterator]();
     this.#ended = once(this.#process, 'close');
-    test.after(async () => {
-      this.#process.stdin.end();
-      await this.#ended;
-      fs.rmSync(this.#folder, { recursive: true });
-    });
+    Playtest.#running.push(this);
+    test.after(() => Playtest.endAll());
+  }
+
+  static async endAll() {
+    for (const playtest of Playtest.#running.splice(0)) {
+      playtest.#process.stdin.end();
+      await playtest.#ended;
+      fs.rmSync(playtest.#folder, { recursive: true });
+    }
   }
 
   async ask(line) {
