@@ -18,6 +18,8 @@ GameData GameData::Load() {
     data.staff = StaffData::Read(DataNode::Load("restaurant/staff.toml"), data.unlockChain);
     data.visitors = VisitorsTuning::Read(DataNode::Load("restaurant/visitors.toml"));
     data.lounge = LoungeData::Load();
+    data.tasks = TaskBoardData::Read(DataNode::Load("restaurant/tasks.toml"), data);
+    data.returning = ReturningData::Read(DataNode::Load("restaurant/returning.toml"));
     data.shop = ShopCatalog::Load();
     data.wheel = WheelData::Read(DataNode::Load("wheel.toml"));
     ReadSocialLinks();  // so that a bad one is refused now, and not when a level is built

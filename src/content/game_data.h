@@ -2,10 +2,11 @@
 
 #include "content/restaurant/lounge/lounge_data.h"
 #include "content/restaurant/player_tuning.h"
+#include "content/restaurant/rewards/reward_data.h"
 #include "content/restaurant/service_data.h"
 #include "content/restaurant/staff/staff_data.h"
-#include "content/restaurant/visitors_data.h"
 #include "content/restaurant/star_levels.h"
+#include "content/restaurant/visitors_data.h"
 #include "content/runner/level_data.h"
 #include "content/runner/runner_tuning.h"
 #include "content/runner/wheel_data.h"
@@ -28,6 +29,8 @@ struct GameData {
     std::vector<PadData> unlockChain;
     std::vector<StarLevelData> starLevels;
     StaffData staff;
+    TaskBoardData tasks;
+    ReturningData returning;
 
     /// Throws a DataError for a bad file.
     static GameData Load();

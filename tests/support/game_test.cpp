@@ -1,8 +1,11 @@
 #include "support/game_test.h"
 
 #include "content/game.h"
+#include "meta/daily_reward_manager.h"
 #include "platform/core/game_clock.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/services/device.h"
+#include "platform/storage/store.h"
 #include "platform/ui/text.h"
 #include "playtest/scene_query.h"
 #include "services/billboard_pool.h"
@@ -17,6 +20,7 @@ constexpr double kCurtainTime = 1;
 
 void GameTest::Boot() {
     finger.emplace(*engine, framesPerSecond);
+    if (skipsCalendar) Prefs().SetInt(DailyRewardManager::kLastDayKey, LocalNow().DayOfYear());
     StartGame();
     ASSERT_TRUE(RunUntil([] { return Scenes().ActiveIndex() >= kRestaurantBuildIndex; }, 20));
     RunFor(kCurtainTime);

@@ -27,6 +27,8 @@ protected:
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds);
 
     std::optional<Finger> finger;
+    /// Unless this is cleared, Boot marks the day's reward as claimed, so that the calendar is in nobody's way.
+    bool skipsCalendar = true;
 };
 
 }  // namespace spud

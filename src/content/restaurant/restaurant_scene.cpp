@@ -7,8 +7,10 @@
 #include "content/restaurant/restaurant_cameras.h"
 #include "content/restaurant/restaurant_hud.h"
 #include "content/restaurant/restaurant_player.h"
-#include "content/restaurant/staff/staff.h"
+#include "content/restaurant/rewards/task_board.h"
+#include "content/restaurant/rewards/welcome_windows.h"
 #include "content/restaurant/roads.h"
+#include "content/restaurant/staff/staff.h"
 #include "content/restaurant/star_bar.h"
 #include "content/restaurant/stations/stations.h"
 #include "content/restaurant/unlock_chain.h"
@@ -46,6 +48,7 @@ void BuildRestaurantScene(Scene& scene, const GameData& data) {
     AddRestaurantHud(parts);
     AddStarBar(parts);
     AddOptionsPanel(parts);
+    AddTaskBoard(parts);
     const RestaurantBuilding building = AddBuilding(scene);
     parts.registry.playerCollision->halfWall = building.halfWall;
     parts.registry.playerCollision->fullWall = building.fullWall;
@@ -59,6 +62,7 @@ void BuildRestaurantScene(Scene& scene, const GameData& data) {
     AddCharacterShop(parts);
     AddUnlockChain(parts, building);
     AddStaffAndUpgrades(parts);
+    AddWelcomeWindows(parts);
     AddLoadingCurtain(scene);
 }
 

@@ -114,6 +114,9 @@ TEST_F(PadTest, AFreePadOpensWithAnEmptyWalletAndStaysOpen) {
     host.assetFolders.overrides = {
         {"restaurant/unlock_chain.toml",
          "pads = [{name = 'FreePad', sells = 'table', price = 0}]\nstar_levels = [{stars = 1, gift = 'gift'}]"},
+        {"restaurant/tasks.toml",
+         "big_gift = 5\nmissions = [{kind = 'OpenTable', count = 1, reward = 1}, "
+         "{kind = 'EarnMoney', count = 1, reward = 1}, {kind = 'CleanTable', count = 1, reward = 1}]"},
         {"restaurant/staff.toml", "fryer = {price_rise = 0, levels = []}\nworkers = []"}};
     RestartEngine();
     Open();

@@ -9,6 +9,7 @@
 #include "playtest/autopilot/chores/chores.h"
 #include "playtest/autopilot/chores/lounge.h"
 #include "playtest/autopilot/menus.h"
+#include "playtest/autopilot/reward_panels.h"
 #include "shell/extension_methods.h"
 #include "shell/game_components.h"
 
@@ -42,7 +43,8 @@ constexpr PanelHandler kPanelHandlers[] = {
     chores::AcceptVip,  //
     chores::AnswerUpgradeDesk,
     chores::ShopForCharacter,
-    TryClosePanel,  // last: whatever no other handler wants is closed
+    ClaimWelcomeRewards,  //
+    TryClosePanel,        // last: whatever no other handler wants is closed
 };
 
 // Seconds.
@@ -61,7 +63,8 @@ bool HasEntered(const Object& zone) {
 RestaurantPilot::RestaurantPilot(Finger& finger) : RestaurantPilot(finger, kChores) {}
 
 void RestaurantPilot::Step() {
-    if (HandlePanels()) return;
+    // Not among the handlers, which also run on the way out.
+    if (ClaimTasks(finger) || HandlePanels()) return;
     // A camera shot has the stick.
     if (!Registry().floatingJoystick->IsRunning()) return finger.Rest();
     if (errand && (!errand->place || !errand->place->IsActive() || errand->isDone())) errand.reset();
