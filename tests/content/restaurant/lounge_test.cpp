@@ -149,7 +149,6 @@ TEST_F(LoungeTest, EveryLooseGemCanBeReachedBeforeAnythingIsBought) {
 }
 
 TEST_F(LoungeTest, TheAutopilotTreatsItselfToAllOfIt) {
-    OwnPads({"CounterPad"});
     Prefs().SetFloat("Money", 60000);
     Open();
     constexpr Chore kTreats[] = {chores::BuyTreats, chores::PickUpGems, chores::TryBallShelf,

@@ -81,8 +81,8 @@ void chores::BuyTreats(ErrandBoard& board) {
 }
 
 void chores::PickUpGems(ErrandBoard& board) {
-    // They are for hiring, and the way to them is long: the counter comes first.
-    if (!Registry().payDesk) return;
+    // The way to them is long, so they wait until the first pads are paid and there is money for treats.
+    if (Registry().upgradeSystemManager->LevelOf(1) == 1) return;
     for (Object* gem : board.Tagged(Tags::Diamond)) {
         board.Offer(
             {.place = gem, .urgency = urgency::kPressing, .isDone = [] { return false; }, .patience = 1});
