@@ -4,6 +4,7 @@
 #include "platform/ui/text.h"
 #include "runner/level_manager.h"
 #include "services/billboard_pool.h"
+#include "meta/onboarding_point.h"
 
 namespace spud {
 
@@ -12,7 +13,10 @@ void PotatoSceneOpener::Created() {
     levelText->SetText("Play\nLevel " + std::to_string(LM::Instance()->CurrentLevelNormal()));
 }
 
+void PotatoSceneOpener::Quitting() { TellOnboarding(onboarding); }
+
 void PotatoSceneOpener::OpenLastPotatoLevel() {
+    TellOnboarding(onboarding);
     TakeBillboardsBack();
     Run(LM::Instance()->LLevel(0));
 }

@@ -7,6 +7,8 @@
 #include "runner/runner_music.h"
 #include "shell/clickables.h"
 #include "shell/lists.h"
+#include "idle/customers/line.h"
+#include "idle/production/restaurant_components.h"
 
 namespace spud {
 
@@ -31,6 +33,8 @@ void GameComponents::CloseAllClickableUIs() {
     if (std::exchange(clickableUIsClosed, true)) return;
     const auto buttons = Clickables();
     for (size_t i = 0; i < kClickableCount; ++i) HideClickable(buttons[i], wasShown[i]);
+    if (payDesk) payDesk->CloseItemPointer();
+    if (potatoRestaurantComponents) potatoRestaurantComponents->CloseAllPointers();
 }
 
 void GameComponents::OpenAllClickableUIs() {
@@ -38,6 +42,8 @@ void GameComponents::OpenAllClickableUIs() {
     clickableUIsClosed = false;
     const auto buttons = Clickables();
     for (size_t i = 0; i < kClickableCount; ++i) RestoreClickable(buttons[i], wasShown[i]);
+    if (payDesk) payDesk->CheckCustomerCountForPointer();
+    if (potatoRestaurantComponents) potatoRestaurantComponents->OpenAllPointers();
 }
 
 void GameComponents::HoldInput(Component& holder) {

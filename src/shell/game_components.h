@@ -19,6 +19,7 @@ class IdleCharacterCollision;
 class JoystickControl;
 class Line;
 class LineManager;
+class Onboarding;
 class OpenShop;
 class Payment;
 class PotatoRestaurantComponents;
@@ -42,6 +43,7 @@ public:
     Ref<DiamondPool> diamondPool;
     Ref<DailyTaskManagerChickenRestaurant> dailyTaskManagerChickenRestaurant;  ///< optional; see ReportTask
     Ref<OpenShop> openShop;                                                    ///< of the character shop
+    Ref<Onboarding> onboardingManager;  ///< gone after its last step
     Ref<ShopManager> shopManager;
     Ref<UpgradeSystemManager> upgradeSystemManager;
 

@@ -19,6 +19,8 @@
 #include "shell/scaling.h"
 #include "shell/sound_manager_general.h"
 #include "shell/vibrations.h"
+#include "meta/onboarding_point.h"
+#include "meta/onboarding.h"
 
 namespace spud {
 
@@ -145,11 +147,15 @@ void BuyNewThing::Open(bool withRv) {
     if (saveThisWhenBought) SaveThisBought();
 }
 
-void BuyNewThing::OpenAreaNew(bool /*withRV*/) {
+void BuyNewThing::OpenAreaNew(bool withRV) {
     OpenArea();
     ArrangeObjectAffectedByThisAfterBought(true);
     TellBuyables(*newArea, &Buyable::NewBought);
     GrantStars();
+    if (!onboardingPoint) return;
+    if (const Ref<Onboarding> onboarding = Registry().onboardingManager; onboarding && withRV)
+        onboarding->StopWaitingForMoney(*this);
+    onboardingPoint->NextTutorial();
 }
 
 void BuyNewThing::GrantStars() {

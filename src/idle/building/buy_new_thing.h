@@ -10,6 +10,7 @@
 namespace spud {
 
 class BuyNewThingWithSelection;
+class OnboardingPoint;
 class Worker;
 
 /// A buy pad: a priced spot on the floor that, once paid, opens an area and the next links of the unlock chain.
@@ -29,6 +30,7 @@ public:
     std::vector<Ref<Object>> objectsToOpenInOrderAfterBuy;  ///< pop in one after another
     Ref<Object> closingOldAreaVFX;
     Ref<Object> camera;  ///< its own shot, which the pad before it shows
+    Ref<OnboardingPoint> onboardingPoint;  ///< optional
     bool firstObject = false;
     bool saveThisWhenBought = false;  ///< also store that it is open, which a free pad needs
 

@@ -11,6 +11,7 @@
 #include "shell/lists.h"
 #include "shell/sound_manager_general.h"
 #include "shell/vibrations.h"
+#include "meta/onboarding_point.h"
 
 namespace spud {
 namespace {
@@ -50,6 +51,7 @@ Sequence Money::FlyToPlayer(PendingCredits::Ticket ticket) {
 
     PackMoneyManager& wallet = *PackMoneyManager::Instance();
     PendingCredits::Of(wallet).Deliver(ticket);
+    if (moneys) moneys->SetOnboarding();
     if (isDroppedMoney) wallet.moneyObjectPoolList.emplace_back(Owner());
     Vibrations::Light(false);
     Tween::KillAllOn(Owner());
@@ -85,7 +87,9 @@ void Moneys::Created() {
 }
 
 void Moneys::Started() {
-    const int stored = savekey.empty() ? 0 : Prefs().GetInt(Key());
+    // The marker of a completed step is still there in the scene's first frame.
+    const bool isBeingTaught = getMoneyOnboarding && !getMoneyOnboarding->isShowed;
+    const int stored = savekey.empty() || isBeingTaught ? 0 : Prefs().GetInt(Key());
     openMoneycount = std::clamp(stored, 0, kMostRestored);
     if (openMoneycount != stored) SaveCurrentMoneyCount();
     const int shown = std::min(std::max(startingMoneyCount, openMoneycount), Count(moneysInScene));
@@ -95,6 +99,8 @@ void Moneys::Started() {
 std::string Moneys::Key() const { return PerSceneKey("SavedMoneyCount" + savekey); }
 
 void Moneys::SaveCurrentMoneyCount() { Prefs().SetInt(Key(), openMoneycount); }
+
+void Moneys::SetOnboarding() { TellOnboarding(getMoneyOnboarding); }
 
 void Moneys::DecreaseOpenMoneyCount() {
     --openMoneycount;

@@ -9,6 +9,7 @@
 namespace spud {
 
 class Moneys;
+class OnboardingPoint;
 
 /// One bill, tagged "Money" and with a collider. Unless it was dropped it is a child of its pile.
 class Money : public Component {
@@ -42,11 +43,14 @@ public:
     int startingMoneyCount = 0;             ///< this many lie there whenever the scene opens
     std::string savekey;                    ///< without one the pile restores nothing
     int openMoneycount = 0;
+    Ref<OnboardingPoint> getMoneyOnboarding;  ///< optional; while its step is pending the pile restores nothing
 
     /// A payer throws bills on the pile, `speed` times as fast as usual.
     void SetMoney(int moneyCount, Ref<Object> aiSpendMoney, int speed);
     void DecreaseOpenMoneyCount();
     void SaveCurrentMoneyCount();
+    /// One of its bills has been credited.
+    void SetOnboarding();
 
 private:
     struct Slot {

@@ -1,6 +1,7 @@
 #include "idle/customers/line.h"
 
 #include "idle/customers/customer_manager.h"
+#include "meta/item_pointer.h"
 
 namespace spud {
 
@@ -27,14 +28,24 @@ void Line::SetLastCustomer(Object& customer) { PutBehindLastButOne(customer, cus
 
 void Line::SetCustomerInFrontIfExist(Object& customer) { PutBehindLastButOne(customer, customersInLine); }
 
-void Line::CustomerReachedTheLine(Object& customer) { customersInLine.emplace_back(customer); }
+void Line::CustomerReachedTheLine(Object& customer) {
+    customersInLine.emplace_back(customer);
+    CheckCustomerCountForPointer();
+}
 
 void Line::RemoveCustomerFromLine(std::string_view /*name*/, bool reLining) {
     if (customersAll.empty()) return;
     Remove(customersInLine, customersAll.front());
     customersAll.erase(customersAll.begin());
+    CheckCustomerCountForPointer();
     ReArrangeLine(reLining);
 }
+
+void Line::CheckCustomerCountForPointer() { customersInLine.size() > 2 ? OpenItemPointer() : CloseItemPointer(); }
+
+void Line::OpenItemPointer() { ShowItemPointer(itemPointer, true); }
+
+void Line::CloseItemPointer() { ShowItemPointer(itemPointer, false); }
 
 void Line::ReArrangeLine(bool reLining) {
     if (const Ref<Object> head = FirstCustomer()) ManagerOf(*head).SetCustomerInFrontInLine({});

@@ -8,6 +8,8 @@
 
 namespace spud {
 
+class ItemPointer;
+
 /// A queue. It hands out the slots; the customers walk to them on their own.
 class Line : public Component {
 public:
@@ -23,6 +25,7 @@ public:
     std::vector<Ref<Object>> nodes;
     std::vector<Ref<Object>> customersInLine;  ///< those who have reached their slot, in order of arrival
     std::vector<Ref<Object>> customersAll;     ///< all who are assigned, head first
+    Ref<ItemPointer> itemPointer;  ///< optional
 
     /// With `foodLine` the customer gets the first free node for its own, and otherwise the last slot.
     void AddCustomerToLineAndSetTargetPosition(Object& customer, bool foodLine);
@@ -37,6 +40,11 @@ public:
     Ref<Object> FirstCustomer() const { return CustomerAt(0); }
     Ref<Object> SecondCustomer() const { return CustomerAt(1); }
     int CustomerCount() const { return Count(customersAll); }
+
+    /// Shows the pointer while more than two are waiting.
+    void CheckCustomerCountForPointer();
+    void OpenItemPointer();
+    void CloseItemPointer();
 
     /// `place` counts from 1, the head. Places beyond the nodes share the last node.
     Vec3 GetLinePosition(int place);

@@ -6,10 +6,12 @@
 #include "platform/physics/collider.h"
 #include "platform/ui/image.h"
 #include "shell/game_components.h"
+#include "meta/onboarding_point.h"
 
 namespace spud {
 
-void Payment::Action(bool /*isAI*/, CharacterAnimation& /*characterAnimation*/) {
+void Payment::Action(bool isAI, CharacterAnimation& /*characterAnimation*/) {
+    if (!isAI) TellOnboarding(saleOnboardingPoint);
     if (const Ref<Object> head = line->FirstCustomer()) {
         head->Get<CustomerManager>()->PayMoney();
         line->RemoveCustomerFromLine("", true);
@@ -17,7 +19,10 @@ void Payment::Action(bool /*isAI*/, CharacterAnimation& /*characterAnimation*/) 
     CloseUI();
 }
 
-void Payment::OpenUI() { uiCollider->SetEnabled(true); }
+void Payment::OpenUI() {
+    TellOnboarding(customerOnboardingPoint);
+    uiCollider->SetEnabled(true);
+}
 
 void Payment::CloseUI() {
     uiCollider->SetEnabled(false);

@@ -9,6 +9,7 @@
 #include "platform/core/random.h"
 #include "shell/game_components.h"
 #include "shell/vibrations.h"
+#include "meta/onboarding_point.h"
 
 namespace spud {
 
@@ -55,6 +56,7 @@ void Table::SetDirty(int /*seatNumber*/, Object& seat, Ref<Object> dirtyBucket, 
     const auto taken = std::find_if(takenSeats.begin(), takenSeats.end(),
                                     [&seat](const Seat& held) { return held.selectedSeat.Get() == &seat; });
     if (taken == takenSeats.end()) return;
+    TellOnboarding(onboardingPointDirt);
     taken->dirt->SetActive(true);
     dirtySeats.push_back({seat, dirtyBucket, plate, taken->dirt});
     takenSeats.erase(taken);
@@ -91,6 +93,7 @@ Sequence Table::FreeSeatSoon(Seat seat) {
     dirts.insert(dirts.begin(), seat.dirt);
     Tables().EmptyTable(Owner());
     Remove(Tables().dirtyTables, Owner());
+    TellOnboarding(onboardingPointCleaned);
     OfferFreeSeat();
 }
 

@@ -10,6 +10,7 @@ namespace spud {
 class CharacterStack;
 class CustomerManager;
 class Moneys;
+class OnboardingPoint;
 
 /// Knows which tables have a free seat.
 class TableManager : public Component {
@@ -45,6 +46,8 @@ public:
     Ref<Object> cleaningVFX;
     std::vector<Seat> dirtySeats;  ///< oldest first
     bool isClean = true;
+    Ref<OnboardingPoint> onboardingPointDirt;  ///< optional
+    Ref<OnboardingPoint> onboardingPointCleaned;  ///< optional
 
     void ActivateTable();
     /// Never the last free seat while there is another.

@@ -11,6 +11,7 @@
 #include "shell/lists.h"
 #include "shell/sound_manager_general.h"
 #include "shell/vibrations.h"
+#include "meta/onboarding.h"
 
 namespace spud {
 namespace {
@@ -18,6 +19,7 @@ namespace {
 constexpr float kTakeTime = 0.25f;          // seconds
 constexpr float kFullTextTime = 2;          // seconds
 constexpr float kFullTextClearance = 1.5f;  // metres above the column
+constexpr float kFullTextClearanceOverArrow = 2.5f;
 
 // In the character's own units, of which about 14 make a metre.
 constexpr float kHoverboardLift = 6.012f;
@@ -177,7 +179,10 @@ float CharacterStack::TopMostStackY(float differenceY) const {
 }
 
 void CharacterStack::ArrangeFullTextPosition() {
-    ChangeY(*fullText, std::max(TopMostStackY(kFullTextClearance), fullTextStartingYPosition));
+    const Ref<Onboarding> onboarding = Registry().onboardingManager;
+    const bool arrowIsUp = onboarding && onboarding->arrowDown && onboarding->arrowDown->IsActive();
+    const float clearance = arrowIsUp ? kFullTextClearanceOverArrow : kFullTextClearance;
+    ChangeY(*fullText, std::max(TopMostStackY(clearance), fullTextStartingYPosition));
 }
 
 void CharacterStack::OpenFullText() {

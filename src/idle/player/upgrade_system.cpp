@@ -13,6 +13,7 @@
 #include "shell/game_components.h"
 #include "shell/game_manager.h"
 #include "shell/lists.h"
+#include "meta/onboarding_point.h"
 
 namespace spud {
 namespace {
@@ -118,6 +119,7 @@ void UpgradeSystemManager::OnClickUpgrade2() {
 }
 
 void UpgradeSystemManager::OnClickUpgrade3() {
+    TellOnboarding(onboardingPoint);
     if (!OnClickUpgrade(3)) return;
     idleCharacterUpgrade->IncreaseStackCountUpgrade();
     idleCharacterUpgrade->CheckCharacterStack(false);

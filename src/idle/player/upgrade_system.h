@@ -12,6 +12,7 @@ namespace spud {
 class Button;
 class IdleCharacterUpgrade;
 class Image;
+class OnboardingPoint;
 class Text;
 
 /// A row of buttons, each with a stored level and a cost that rises by a fixed step. Buttons count from 1.
@@ -57,6 +58,8 @@ private:
 /// Sells the player's speed, income and capacity, in that order.
 class UpgradeSystemManager : public UpgradeSystemBaseManager {
 public:
+    Ref<OnboardingPoint> onboardingPoint;  ///< optional; of the capacity button
+
     void OnClickUpgrade1();
     void OnClickUpgrade2();
     void OnClickUpgrade3();

@@ -10,6 +10,7 @@
 #include "idle/production/machine_base.h"
 #include "idle/production/trash.h"
 #include "idle/tags.h"
+#include "idle/customers/line.h"
 
 namespace spud {
 namespace {
@@ -134,10 +135,14 @@ void TakePayment(CharacterCollision& who, Collider& zone) {
     if (isOnDuty) desk.ColliderIsEnable() ? who.FillFillingImage(zone) : who.EmptyRing();
     if (isOnDuty && !who.isAI) who.SitToReceptionSeat();
     if (!desk.CustomerWaitingInReception()) who.EmptyRing();
+    desk.line->CloseItemPointer();
 }
 
 void LeaveDesk(CharacterCollision& who, Collider& zone) {
-    if (who.payment->paymentActiveForPlayer || who.isAI) who.EmptyRing();
+    if (who.payment->paymentActiveForPlayer || who.isAI) {
+        who.payment->line->CheckCustomerCountForPointer();
+        who.EmptyRing();
+    }
     who.Forget(zone);
     who.payment = nullptr;
 }

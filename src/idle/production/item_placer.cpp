@@ -6,6 +6,7 @@
 #include "platform/tween/tween.h"
 #include "shell/sound_manager_general.h"
 #include "shell/vibrations.h"
+#include "meta/onboarding_point.h"
 
 namespace spud {
 
@@ -21,6 +22,7 @@ void ItemPlacer::InformCustomerIfThereIsOne(Object& item) {
 void ReceptionItemHolder::TakeItem(Ref<Object> item, bool isAI) {
     if (!item) return;
     ItemPlacer::TakeItem(item, isAI);
+    TellOnboarding(addingOnboardingpoint);
     ReleaseFromPlayer(*item);
     Vibrations::Medium(isAI);
     zeroFoodSign->SetActive(false);

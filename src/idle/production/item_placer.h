@@ -9,6 +9,7 @@
 namespace spud {
 
 class Line;
+class OnboardingPoint;
 
 /// Base of the counters: a place where carriers put items down for a queue.
 class ItemPlacer : public Component {
@@ -32,6 +33,7 @@ public:
     Ref<Object> itemPoint;              ///< base of the column
     std::vector<std::string> itemTags;  ///< what it accepts
     Ref<Object> zeroFoodSign;           ///< shown while it is empty
+    Ref<OnboardingPoint> addingOnboardingpoint;  ///< optional
 
     void TakeItem(Ref<Object> item, bool isAI) override;
     Ref<Object> GetItem() override;

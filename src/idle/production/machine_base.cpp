@@ -5,11 +5,14 @@
 #include "platform/core/random.h"
 #include "shell/game_components.h"
 #include "shell/sound_manager_general.h"
+#include "meta/onboarding_point.h"
+#include "meta/item_pointer.h"
 
 namespace spud {
 
 namespace {
 constexpr float kFullSignTime = 2;
+constexpr float kOnboardingPause = 0.2f;  // seconds
 
 void Show(Ref<Object> sign, bool shown) {
     if (sign) sign->SetActive(shown);
@@ -23,7 +26,10 @@ void MachineBase::Started() {
 }
 
 void MachineBase::TakeItemsToMachine(Ref<Object> /*item*/, Ref<CharacterStack> /*stack*/, bool isAI) {
-    if (!isAI) PlayLibraryEffect(&Sounds::stack);
+    if (!isAI) {
+        PlayLibraryEffect(&Sounds::stack);
+        TellOnboarding(setOnboardingPoint);
+    }
     CheckForZeroItem();
 }
 
@@ -32,6 +38,7 @@ void MachineBase::GiveItemToPlayersHand(CharacterStack& stack) {
     --processedItemCountTemp;
     stack.TakeObjectToHand(GetLastProcessedItem());
     CloseFullCanvas();
+    if (!stack.isAI) TellOnboarding(getOnboardingPoint ? getOnboardingPoint : get2OnboardingPoint);
 }
 
 Ref<Object> MachineBase::FindFirstItemToProcess() {
@@ -60,10 +67,19 @@ void MachineBase::OpenZeroItem() { Show(zeroItemSign, true); }
 void MachineBase::CloseZeroItem() { Show(zeroItemSign, false); }
 void MachineBase::OpenFullCanvas() { Show(fullCanvas, true); }
 void MachineBase::CloseFullCanvas() { Show(fullCanvas, false); }
+void MachineBase::OpenItemPointer() { ShowItemPointer(itemPointer, true); }
+void MachineBase::CloseItemPointer() { ShowItemPointer(itemPointer, false); }
 
 bool MachineBase::CheckProcessedLimitFullWithUI() {
     const bool full = Reaches(ProcessedItemCount());
     if (full) OpenFullCanvas();
+    full ? OpenItemPointer() : CloseItemPointer();
+    return full;
+}
+
+bool MachineBase::CheckProcessedLimitFull() {
+    const bool full = Reaches(processedItemCountTemp);
+    if (!full) CloseItemPointer();
     return full;
 }
 
@@ -90,6 +106,20 @@ void MachineBase::FillMachineExitWithItem() {
         AddToOutput(Instantiate(itemObject, Owner().Position(), Euler(0, -180, 0)));
         CheckProcessedLimitFullWithUI();
     }
+}
+
+void MachineBase::CheckIfThereIsItemWhenOnboardingWaitingForItem(std::string_view itemTag, CharacterStack& stack) {
+    Run(WatchForItem(std::string(itemTag), stack));
+}
+
+Sequence MachineBase::WatchForItem(std::string itemTag, Ref<CharacterStack> stack) {
+    // One look is not enough: nothing else completes the step, and the first item may not be made yet.
+    do {
+        co_await Seconds(kOnboardingPause);
+        const bool isHeld = stack->HaveThisItemInHand(itemTag);
+        if (isHeld || processedItemCountTemp > 0 || ThereAreProcessedItems()) TellOnboarding(waitForItemOnboardingPoint);
+        if (isHeld) CallLater("NextToTake", kOnboardingPause, [this] { TellOnboarding(get2OnboardingPoint); });
+    } while (waitForItemOnboardingPoint && !waitForItemOnboardingPoint->isShowed);
 }
 
 }  // namespace spud

@@ -9,6 +9,8 @@ namespace spud {
 
 class CharacterCollision;
 class CharacterStack;
+class ItemPointer;
+class OnboardingPoint;
 
 /// A station with a column of items waiting to be processed and a column of finished ones. Characters feed the
 /// first and collect from the second through its two zones.
@@ -29,6 +31,13 @@ public:
     Template itemObject;        ///< what the starting items are
     int startingItemMinCount = 1;
     int startingItemMaxCount = 4;  ///< exclusive
+    Ref<ItemPointer> itemPointer;  ///< optional; shown while the output is full
+
+    // Optional. The second take step counts once the first is completed.
+    Ref<OnboardingPoint> setOnboardingPoint;
+    Ref<OnboardingPoint> getOnboardingPoint;
+    Ref<OnboardingPoint> get2OnboardingPoint;
+    Ref<OnboardingPoint> waitForItemOnboardingPoint;
 
     /// A character has entered one of its zones.
     virtual void DetermineMachineToPlayerConnection(CharacterCollision& /*character*/) {}
@@ -56,9 +65,12 @@ public:
     void CloseZeroItem();
     void OpenFullCanvas();
     void CloseFullCanvas();
-    /// Shows the full sign when the output has reached the limit.
+    void OpenItemPointer();
+    void CloseItemPointer();
+    /// Shows the full sign and the pointer when the output has reached the limit.
     bool CheckProcessedLimitFullWithUI();
-    bool CheckProcessedLimitFull() const { return Reaches(processedItemCountTemp); }
+    /// Hides the pointer when there is room.
+    bool CheckProcessedLimitFull();
     /// Flashes the full sign when the input has reached the limit.
     bool CheckUnprocessedLimitFull();
     bool CheckTotalLimitFull() const { return Reaches(UnProcessedItemCount() + processedItemCountTemp); }
@@ -67,6 +79,9 @@ public:
     void FillMachineEnterWithItem();
     void FillMachineExitWithItem();
 
+    /// Completes the waiting step once there is output, or the stack holds such an item.
+    void CheckIfThereIsItemWhenOnboardingWaitingForItem(std::string_view itemTag, CharacterStack& stack);
+
 protected:
     void Started() override;
     bool Reaches(int count) const { return limit <= static_cast<float>(count); }
@@ -74,6 +89,7 @@ protected:
 
 private:
     Sequence FlashFullSign();
+    Sequence WatchForItem(std::string itemTag, Ref<CharacterStack> stack);
 };
 
 }  // namespace spud

@@ -51,6 +51,12 @@ public:
     Ref<MachineBase> chickenBucketMachine2;
     Ref<MachineBase> packagingMachine;
 
+    /// One that the unlock chain does not sell is absent.
+    std::array<Ref<MachineBase>, 3> Machines() const;
+    void CloseAllPointers();
+    /// Shows those that have a reason.
+    void OpenAllPointers();
+
 
 private:
     void Started() override;

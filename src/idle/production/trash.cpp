@@ -6,6 +6,7 @@
 #include "platform/tween/tween.h"
 #include "shell/game_components.h"
 #include "shell/vibrations.h"
+#include "meta/onboarding_point.h"
 
 namespace spud {
 
@@ -31,6 +32,7 @@ void Trash::TakeTrashesInside(Ref<Object> obj, bool isAI) {
     dirtVFXdust->SetActive(true);
     ReleaseFromPlayer(*obj);
     Vibrations::Medium(isAI);
+    TellOnboarding(onboardingPoint);
     Tween::Jump(*obj, insidePoint->Position(), 5, 1, Registry().stackSetTransitionTime)
         .SetOwner(*this)
         .OnComplete([this, obj] {

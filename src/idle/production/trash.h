@@ -8,6 +8,7 @@
 namespace spud {
 
 class Animator;
+class OnboardingPoint;
 
 /// A bin: it swallows carried items and returns them to their pools.
 class Trash : public Component {
@@ -21,6 +22,7 @@ public:
     Ref<Object> dirtVFXdust;    ///< shown while an item flies in
     bool coverAnimationActive = false;
     std::vector<std::string> itemsCanThrown;  ///< tags, all of pooled objects
+    Ref<OnboardingPoint> onboardingPoint;  ///< optional
 
     void OpenCover();
     void CloseCover();

@@ -16,6 +16,7 @@
 #include "shell/canvas_manager.h"
 #include "shell/extension_methods.h"
 #include "shell/game_components.h"
+#include "meta/onboarding_point.h"
 
 namespace spud {
 namespace {
@@ -120,6 +121,7 @@ void Worker::EmployeeHired(bool inStart) {
     inStart ? ReportRestored(Missions::HireEmployee) : ReportTask(Missions::HireEmployee);
     if (inStart) return CallLater("StartingToWork", kRestoredStartDelay, [this] { StartingToWork(); });
     StartingToWork();
+    TellOnboarding(onboardingPoint);
 }
 
 void Worker::ResetWorker() {

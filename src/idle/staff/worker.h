@@ -8,6 +8,7 @@ namespace spud {
 
 class Button;
 class Image;
+class OnboardingPoint;
 class Text;
 class WorkerCollision;
 class WorkerStack;
@@ -22,6 +23,7 @@ public:
     Ref<Object> character;  ///< the model
     Ref<Object> camera;     ///< the shot that introduces it; gone once it is hired
     Ref<Object> upgradeCamera;
+    Ref<OnboardingPoint> onboardingPoint;  ///< optional
     bool isGoingToFirstPos = false;
 
     // The hire spot.

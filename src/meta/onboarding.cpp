@@ -1,0 +1,278 @@
+#include "meta/onboarding.h"
+
+#include <algorithm>
+
+#include "economy/money_manager.h"
+#include "idle/building/buy_new_thing.h"
+#include "idle/player/character_stack.h"
+#include "idle/production/chicken_bucket_machine.h"
+#include "idle/production/restaurant_components.h"
+#include "idle/tags.h"
+#include "meta/onboarding_point.h"
+#include "platform/physics/collider.h"
+#include "platform/storage/store.h"
+#include "platform/ui/text.h"
+#include "services/remote_config_manager.h"
+#include "shell/game_manager.h"
+
+namespace spud {
+namespace {
+
+constexpr std::string_view kWaitForBucketStep = "WaitForBurger";
+// Seconds.
+constexpr float kItemFollowUpDelay = 1;
+constexpr float kSetNextDelay = 0.5f;
+constexpr float kLastLateOpeningDelay = 3;
+
+std::string ShownKey(const Object& marker) { return PerSceneKey("IsShowed" + marker.name); }
+
+bool IsStoredAsShown(const Onboardings& step) { return Prefs().GetInt(ShownKey(*step.transform)) != 0; }
+
+bool IsAllDone() { return Prefs().GetInt(PerSceneKey(Onboarding::kAllDoneKey)) == 1; }
+
+void ForgetStep(const Object& marker) {
+    Prefs().SetInt(ShownKey(marker), 0);
+    Prefs().SetInt(OnboardingPoint::FinishedKey(marker.name), 0);
+}
+
+void Switch(const std::vector<Ref<Object>>& objects, bool on) {
+    for (const Ref<Object>& object : objects) {
+        if (object) object->SetActive(on);
+    }
+}
+
+void Switch(const std::vector<Ref<Collider>>& colliders, bool on) {
+    for (const Ref<Collider>& collider : colliders) {
+        if (collider) collider->SetEnabled(on);
+    }
+}
+
+void RestoreObjects(const Onboardings& step) {
+    step.Point().isShowed = step.isShowed;
+    Switch(step.openGameObjects, step.isShowed);
+    Switch(step.openGameObjectsAfter, step.isShowed);
+    Switch(step.openColliders, step.isShowed);
+    Switch(step.openCollidersAfter, step.isShowed);
+    if (!step.isShowed) return;
+    Switch(step.closeGameObjectsAfter, false);
+    Destroy(step.camera);
+    Destroy(step.transform);
+}
+
+}  // namespace
+
+OnboardingPoint& Onboardings::Point() const { return *transform->Get<OnboardingPoint>(); }
+
+float Onboardings::MoneyWanted() const {
+    if (needMoney) return static_cast<float>(moneyNeed);
+    return buyScript ? buyScript->Cost() - buyScript->OpenedPart() : 0;
+}
+
+bool Onboardings::IsShortOfMoney() const {
+    return (needMoney || buyScript) && MoneyManager::Instance()->money < MoneyWanted();
+}
+
+// Setting up
+
+void Onboarding::Created() {
+    arrow = Owner().Find("Cube");
+    arrowDown = Owner().Find("CubeDown");
+    arrowDown->SetParent({});
+    arrowStartingY = arrow->Position().y;
+    TakeStoredProgress();
+    TakeRemoteMoneyNeeds();
+    for (const Onboardings& step : onboardings) RestoreObjects(step);
+}
+
+void Onboarding::TakeStoredProgress() {
+    const bool allDone = IsAllDone();
+    if (!allDone) ResetStepsToRedo();
+    for (Onboardings& step : onboardings) {
+        if (!allDone && !IsStoredAsShown(step)) break;
+        step.isShowed = true;
+        ++currentOnboardingNumber;
+    }
+}
+
+void Onboarding::ResetStepsToRedo() {
+    const auto pending = std::find_if_not(onboardings.begin(), onboardings.end(), IsStoredAsShown);
+    if (pending == onboardings.end()) return;
+    for (const Ref<Object>& marker : pending->resetIfLastPointOnBegin) ForgetStep(*marker);
+    ForgetStep(*pending->transform);
+}
+
+void Onboarding::TakeRemoteMoneyNeeds() {
+    const Ref<RemoteConfigManager> remote = RemoteConfigManager::Instance();
+    for (Onboardings& step : onboardings) {
+        if (!remote || step.isShowed || !step.needMoney || step.moneyNeed <= 0) continue;
+        if (const int need = remote->CheckOnboardingMoneyNeed(step.transform->name); need >= 0)
+            step.moneyNeed = need;
+    }
+}
+
+void Onboarding::Enabled() { RemoteConfigManager::OnUpdate.Subscribe(*this, &Onboarding::TakeRemoteMoneyNeeds); }
+
+void Onboarding::Disabled() {
+    RemoteConfigManager::OnUpdate.Unsubscribe(*this, &Onboarding::TakeRemoteMoneyNeeds);
+}
+
+void Onboarding::Started() {
+    if (Registry().player) stack = Registry().player->Get<IdleCharacterStack>();
+    Dispatch();
+    // The very first step is presented whatever it waits for.
+    if (!onboardings.empty() && !onboardings.front().isShowed) Present(onboardings.front());
+}
+
+// Whose turn it is
+
+const Onboardings* Onboarding::CurrentStep() const {
+    const auto isShown = [](const Onboardings& step) { return step.isShowed; };
+    const auto pending = std::find_if_not(onboardings.begin(), onboardings.end(), isShown);
+    return pending == onboardings.end() ? nullptr : &*pending;
+}
+
+bool Onboarding::IsPresenting() const { return !isInTransitioProcess && currentTarget != Vec3{0}; }
+
+void Onboarding::LateUpdate() {
+    // Asked in every frame, because the pads of an earlier visit come back one after another.
+    const Onboardings* step = CurrentStep();
+    if (step && step->isDoneForGood && step->isDoneForGood()) step->Point().Complete();
+    if (isWaitForMoney || isWaitForItem || isWaitForAnObjectOpened) Dispatch();
+    UpdateArrow();
+}
+
+void Onboarding::Dispatch() {
+    const bool isItsTurnAlready = isWaitForMoney || isWaitForItem || isWaitForAnObjectOpened;
+    isWaitForMoney = isWaitForItem = isWaitForAnObjectOpened = false;
+    const Onboardings* step = CurrentStep();
+    if (!step) return;
+    if (!isItsTurnAlready && step->Point().HasAccepted()) return step->Point().Complete();
+
+    if (step->needMoney || step->buyScript) {
+        isWaitForMoney = step->IsShortOfMoney();
+    } else if (step->needItem) {
+        return WaitForItems(*step);
+    } else if (step->needObjectOpened) {
+        isWaitForAnObjectOpened = !step->needObjectOpened->IsActive();
+    }
+    if (!isWaitForMoney && !isWaitForAnObjectOpened) Present(*step);
+}
+
+void Onboarding::StopWaitingForMoney(const BuyNewThing& pad) {
+    // A step that waits for something else must go on waiting, or nothing would ever present it.
+    const Onboardings* step = CurrentStep();
+    if (step && step->buyScript.Get() == &pad) isInTransitioProcess = isWaitForMoney = false;
+}
+
+// Item steps
+
+int Onboarding::ItemCount() const { return stack ? Count(stack->backStackingList) : 0; }
+
+void Onboarding::WaitForItems(const Onboardings& step) {
+    if (step.itemCountNeed < 0) return;
+    if (step.itemCountNeed > 0) return CountItems(step);
+    if (onboardingHelperText->GetText() != step.helperText) {
+        Present(step);
+        OpenHelper(step.helperImageText, step.helperText);
+    }
+    isWaitForItem = true;
+    if (ItemCount() == 0 || !std::exchange(workedOnce, false)) return;
+    CallLater(kItemFollowUpDelay, [this, point = Ref<OnboardingPoint>(step.Point())] {
+        // Another step of this kind may follow.
+        workedOnce = true;
+        TellOnboarding(point);
+    });
+}
+
+void Onboarding::CountItems(const Onboardings& step) {
+    if (onboardingHelperText->GetText() != step.helperText) OpenHelper(step.helperImageText, step.helperText);
+    isWaitForItem = ItemCount() < step.itemCountNeed;
+    ShowItemBar(isWaitForItem);
+    if (!isWaitForItem) step.Point().NextTutorial();
+}
+
+void Onboarding::SetNext(Ref<OnboardingPoint> onboardingPoint) {
+    CallLater(kSetNextDelay, [this, onboardingPoint] {
+        if (ItemCount() > 0) TellOnboarding(onboardingPoint);
+    });
+}
+
+// Presenting
+
+void Onboarding::Present(const Onboardings& step) {
+    Stop(presentation);
+    if (step.needItem && step.itemCountNeed == 0 && ItemCount() > 0) return Reveal(step);
+    presentation = Run(PresentAfterDelay(&step));
+}
+
+Sequence Onboarding::PresentAfterDelay(const Onboardings* step) {
+    co_await Seconds(step->showTime);
+    step->helperText.empty() ? CloseHelper() : OpenHelper(step->helperImageText, step->helperText);
+    if (step->camera) step->camera->SetActive(true);
+    Reveal(*step);
+    if (step->transform->name == kWaitForBucketStep)
+        Restaurant().chickenBucketMachine1->CheckIfThereIsItemWhenOnboardingWaitingForItem(Tags::ChickenBucket, *stack);
+}
+
+void Onboarding::Reveal(const Onboardings& step) {
+    currentTarget = step.transform->Position();
+    if (step.camera) Run(EndShot(step.camera));
+    Switch(step.openGameObjects, true);
+    Switch(step.openColliders, true);
+    isInTransitioProcess = false;
+}
+
+Sequence Onboarding::EndShot(Ref<Object> camera) {
+    co_await Seconds(transitionTimeBetweenCameras);
+    if (camera) camera->SetActive(false);
+    co_await Seconds(2 * transitionTimeBetweenCameras);
+    Destroy(camera);
+}
+
+void Onboarding::Redirect(Vec3 target, const std::string& image, const std::string& text) {
+    currentTarget = target;
+    if (onboardingHelperText->GetText() != text) OpenHelper(image, text);
+}
+
+// Completing
+
+void Onboarding::SetOnboardingShowed(Object& tra, bool inStart) {
+    const auto isIt = [&tra](const Onboardings& step) { return step.transform.Get() == &tra; };
+    const auto step = std::find_if(onboardings.begin(), onboardings.end(), isIt);
+    if (step == onboardings.end() || step->isShowed || IsAllDone()) return;
+    // The hint that was on its way would be out of date.
+    Stop(presentation);
+    CloseHelper();
+    currentTarget = Vec3{0};
+    isInTransitioProcess = true;
+    isWaitForMoney = isWaitForItem = isWaitForAnObjectOpened = false;
+
+    // What its presentation opens is owed too, if the player was quicker than that.
+    Switch(step->openGameObjects, true);
+    Switch(step->openGameObjectsAfter, true);
+    const bool isLast = step + 1 == onboardings.end();
+    if (!inStart) {
+        // On the registry, since this manager ends with the last step.
+        Registry().CallLater(isLast ? kLastLateOpeningDelay : (step + 1)->showTime,
+                             [objects = step->openGameObjectsAfterOnlyOnNextTutorial] { Switch(objects, true); });
+    }
+    Switch(step->closeGameObjectsAfter, false);
+    Switch(step->openColliders, true);
+    Switch(step->openCollidersAfter, true);
+
+    step->isShowed = true;
+    Prefs().SetInt(ShownKey(tra), 1);
+    Destroy(tra);
+    ++currentOnboardingNumber;
+    isLast ? Finish() : Dispatch();
+}
+
+void Onboarding::Finish() {
+    Prefs().SetInt(PerSceneKey(kAllDoneKey), 1);
+    // Their timers end with this manager, and a shot left on would keep the view.
+    for (const Onboardings& step : onboardings) Destroy(step.camera);
+    Destroy(arrowDown);
+    Destroy(Owner());
+}
+
+}  // namespace spud
