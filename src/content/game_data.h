@@ -11,6 +11,7 @@
 #include "content/runner/runner_tuning.h"
 #include "content/runner/wheel_data.h"
 #include "content/shop/shop_catalog.h"
+#include "content/restaurant/guidance/onboarding_data.h"
 
 namespace spud {
 
@@ -31,6 +32,7 @@ struct GameData {
     StaffData staff;
     TaskBoardData tasks;
     ReturningData returning;
+    std::vector<OnboardingStepData> onboarding;
 
     /// Throws a DataError for a bad file.
     static GameData Load();

@@ -14,7 +14,7 @@ void ItemPointer::Update() {
     if (!target) return;
     const Vec2 point{Camera::Main()->WorldToScreen(target->Position())};
     const Vec2 lowest{borderSize};
-    const Vec2 highest = Screen().size - borderSize;
+    const Vec2 highest = Screen().Size() - borderSize;
     const Vec2 place = ClearOfHud(glm::clamp(point, lowest, highest));
     const bool inView = glm::all(glm::greaterThan(point, lowest)) && glm::all(glm::lessThan(point, highest));
     image->sprite = inView && place == point ? sign : arrow;

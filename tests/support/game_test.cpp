@@ -10,6 +10,7 @@
 #include "playtest/scene_query.h"
 #include "services/billboard_pool.h"
 #include "shell/scene_names.h"
+#include "platform/storage/store.h"
 
 namespace spud {
 namespace {
@@ -21,6 +22,7 @@ constexpr double kCurtainTime = 1;
 void GameTest::Boot() {
     finger.emplace(*engine, framesPerSecond);
     if (skipsCalendar) Prefs().SetInt(DailyRewardManager::kLastDayKey, LocalNow().DayOfYear());
+    if (!withOnboarding) Prefs().SetInt("AllTutorialsDoneChickenRestaurant", 1);
     StartGame();
     ASSERT_TRUE(RunUntil([] { return Scenes().ActiveIndex() >= kRestaurantBuildIndex; }, 20));
     RunFor(kCurtainTime);

@@ -26,6 +26,8 @@ protected:
     /// Runs frames until the condition holds, and says whether it came to in time.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds);
 
+    /// Before Boot: set this to meet the restaurant's onboarding, which otherwise counts as finished.
+    bool withOnboarding = false;
     std::optional<Finger> finger;
     /// Unless this is cleared, Boot marks the day's reward as claimed, so that the calendar is in nobody's way.
     bool skipsCalendar = true;

@@ -78,6 +78,19 @@ Moneys& AddMoneyPile(Object& parent, std::string name, Vec3 position, std::strin
     return pile;
 }
 
+Moneys& AddMoneyHeap(Object& parent, std::string name, Vec3 position, int bills) {
+    Object& root = parent.AddChild(std::move(name), position);
+    Moneys& pile = root.Add<Moneys>();
+    for (int slot = 0; slot < bills; ++slot) {
+        const Vec3 cell{static_cast<float>(slot % 3 - 1), static_cast<float>(slot / 9) + 0.5f, static_cast<float>(1 - slot / 3 % 3)};
+        Object& bill = root.AddChild("Bill", cell * (kBillSize + Vec3{0.06f, 0.02f, 0.08f}));
+        bill.SetLocalEulerAngles({0, static_cast<float>(slot * 7 % 5 - 2) * 3, 0});
+        pile.moneysInScene.emplace_back(MakeBill(bill));
+        bill.SetActive(false);
+    }
+    return pile;
+}
+
 void BuildDroppedBill(Object& root) {
     root.name = "DroppedBill";
     MakeBill(root).isDroppedMoney = true;

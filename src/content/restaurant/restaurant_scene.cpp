@@ -23,6 +23,7 @@
 #include "shell/canvas_manager.h"
 #include "shell/game_components.h"
 #include "shell/game_manager.h"
+#include "content/restaurant/guidance/guidance.h"
 
 namespace spud {
 namespace {
@@ -63,6 +64,7 @@ void BuildRestaurantScene(Scene& scene, const GameData& data) {
     AddUnlockChain(parts, building);
     AddStaffAndUpgrades(parts);
     AddWelcomeWindows(parts);
+    AddGuidance(parts);
     AddLoadingCurtain(scene);
 }
 

@@ -20,6 +20,9 @@ public:
 
     PlayMode mode;
 
+    /// Otherwise it gets on with the restaurant, whatever the onboarding says.
+    void FollowHints(bool follows) { restaurant.followsHints = follows; }
+
     /// Plays for this much unscaled time, and lifts the finger.
     void Play(double seconds);
     /// The same, but stops as soon as the condition holds, and says whether it came to.

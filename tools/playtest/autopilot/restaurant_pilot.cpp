@@ -63,10 +63,16 @@ bool HasEntered(const Object& zone) {
 RestaurantPilot::RestaurantPilot(Finger& finger) : RestaurantPilot(finger, kChores) {}
 
 void RestaurantPilot::Step() {
+    if (followsHints && hints.TryPress()) return;
     // Not among the handlers, which also run on the way out.
     if (ClaimTasks(finger) || HandlePanels()) return;
     // A camera shot has the stick.
     if (!Registry().floatingJoystick->IsRunning()) return finger.Rest();
+    if (followsHints && hints.TryWalk()) {
+        errand.reset();
+        outOfWork = false;
+        return;
+    }
     if (errand && (!errand->place || !errand->place->IsActive() || errand->isDone())) errand.reset();
     if (!errand && Time().UnscaledNow() >= nextChoice) Choose();
     errand ? Pursue() : finger.Rest();

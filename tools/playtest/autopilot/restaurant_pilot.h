@@ -6,6 +6,7 @@
 
 #include "playtest/autopilot/errands.h"
 #include "playtest/stick_walker.h"
+#include "playtest/autopilot/hint_follower.h"
 
 namespace spud {
 
@@ -15,6 +16,8 @@ public:
     explicit RestaurantPilot(Finger& finger);
     /// One that does these chores alone.
     RestaurantPilot(Finger& finger, std::span<const Chore> duties) : finger(finger), duties(duties), walker(finger) {}
+
+    bool followsHints = true;  ///< while the onboarding shows any, it does nothing else
 
     /// Runs at least one frame of the restaurant.
     void Step();
@@ -39,6 +42,7 @@ private:
     Finger& finger;
     std::span<const Chore> duties;
     StickWalker walker;
+    HintFollower hints{finger};
     ErrandBoard board;
     std::optional<Errand> errand;
     std::vector<Setback> setbacks;

@@ -29,6 +29,7 @@
 #include "platform/ui/button.h"
 #include "runner/potato_scene_opener.h"
 #include "shell/extension_methods.h"
+#include "platform/storage/store.h"
 
 namespace spud {
 namespace {
@@ -69,6 +70,8 @@ class StepBuilder {
 public:
     StepBuilder(RestaurantParts& parts, Object& manager);
     void Add(const OnboardingStepData& stepData);
+
+    Ref<Object> startingPile;  ///< absent without a step for it
 
 private:
     Onboardings& Step() const { return onboarding.onboardings.back(); }
@@ -176,6 +179,7 @@ void StepBuilder::WireStartingMoney() {
     const int value = parts.data.service.billValue;
     const int bills = std::clamp((FirstPurchases(parts.data) + value - 1) / value, 1, kMostStartingBills);
     Moneys& pile = AddMoneyHeap(parts.scene.Add("Welcome"), "StartingMoney", plan::kStartingMoney, bills);
+    startingPile = pile.Owner();
     pile.getMoneyOnboarding = Point();
     Step().isDoneForGood = [gift = Ref<StartingMoney>(pile.Owner().Add<StartingMoney>())] { return gift->IsTouched(); };
     PointAt(plan::kStartingMoney);
@@ -250,7 +254,11 @@ void StepBuilder::WireUpgrade() {
     step.needMoney = true;
     step.moneyNeed = capacity.beginMoney;
     step.openGameObjects = step.closeGameObjectsAfter = {hand};
-    step.isDoneForGood = [panel, key = UpgradeSystemManager::GetButtonLevelSaveName(kCapacityButton)] { return Prefs().GetInt(key) > 1; };
+    step.isDoneForGood = [key = std::string()]() mutable {
+        // The key ends in the scene's type, which is not known while the scene is being built.
+        if (key.empty()) key = UpgradeSystemManager::GetButtonLevelSaveName(kCapacityButton);
+        return Prefs().GetInt(key) > 1;
+    };
     PointAt(Built([](const Object& object) { return object.HasTag(Tags::Upgrade); }).Position());
     NeedsNoStop();
 }
@@ -287,7 +295,7 @@ void AddGuidance(RestaurantParts& parts) {
 
     StepBuilder builder(parts, manager);
     for (const OnboardingStepData& step : parts.data.onboarding) builder.Add(step);
-    if (const Ref<Object> pile = FindWelcome()) onboarding.onboardings.back().closeGameObjectsAfter.push_back(pile);
+    onboarding.onboardings.back().closeGameObjectsAfter.push_back(builder.startingPile);
     HoldBackPointers(AddItemPointers(parts), onboarding, parts.data);
 }
 

@@ -1,7 +1,6 @@
 #include "content/restaurant/guidance/onboarding_looks.h"
 
 #include "content/art/model.h"
-#include "content/restaurant/markers.h"
 #include "content/ui/canvases.h"
 #include "content/ui/flourishes.h"
 #include "content/ui/hud_layout.h"
@@ -10,6 +9,8 @@
 #include "meta/onboarding_aids.h"
 #include "platform/render/mesh_builder.h"
 #include "shell/sprite_from_atlas.h"
+#include "meta/item_pointer.h"
+#include "platform/render/sprite_atlas.h"
 
 namespace spud {
 namespace {
@@ -36,11 +37,16 @@ MeshRef GuidingArrowModel() {
 }
 
 void AddTargetMarks(Object& hover) {
-    // Its tip stays above the head of a player who stands there.
-    Object& sign = AddFloatingCanvas(hover, "Sign", kUp * (3.1f - kHoverHeight), {220, 220});
-    Object& bounce = AddWidget(sign, "Bounce", Centered({220, 220}, {0, 60}));
-    bounce.Add<Hop>(70.0f, 0.7f);
-    AddIcon(bounce, "Arrow", "arrow_down").Owner().Add<PopIn>();
+    // High enough to clear the head of a player who stands there.
+    Object& bounce = hover.AddChild("Bounce", kUp * (3.9f - kHoverHeight));
+    bounce.Add<Hop>(1.0f, 0.7f);
+    // Drawn over the helper, which would otherwise hide it from a player who is a few steps south.
+    Object& canvas = MakeScreenCanvas(hover.AddChild("Sign"), canvas_order::kHud + 1);
+    AddIcon(canvas, "Pointer", "arrow_down", Centered({160, 160})).Owner().Add<PopIn>();
+    auto& pointer = canvas.Add<ItemPointer>();
+    pointer.target = bounce;
+    pointer.arrow = pointer.sign = SpriteNamed("arrow_down");
+    pointer.borderSize = -200;  // it leaves the screen with its target
 
     Object& floor = AddWorldCanvas(hover, "Halo", kUp * (0.09f - kHoverHeight), {400, 400}, 3.5f);
     floor.SetLocalEulerAngles({90, 0, 0});

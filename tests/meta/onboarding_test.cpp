@@ -1,0 +1,152 @@
+// The shipped onboarding, played by finger.
+
+#include "meta/onboarding.h"
+
+#include <set>
+
+#include "content/restaurant/floor_plan.h"
+#include "economy/balances.h"
+#include "idle/building/money.h"
+#include "idle/production/chicken_bucket_machine.h"
+#include "idle/production/restaurant_components.h"
+#include "platform/storage/store.h"
+#include "platform/ui/widget.h"
+#include "playtest/autopilot/autopilot.h"
+#include "support/restaurant_test.h"
+
+namespace spud {
+namespace {
+
+class OnboardingTest : public RestaurantTest {
+protected:
+    OnboardingTest() {
+        withOnboarding = true;
+        framesPerSecond = 30;
+    }
+
+    static bool IsFinished() { return Prefs().GetInt("AllTutorialsDoneChickenRestaurant") == 1; }
+    /// Empty outside the restaurant, and when there is none.
+    static std::string StepName() {
+        const Ref<Onboarding> onboarding = GameComponents::Instance() ? Registry().onboardingManager : nullptr;
+        return onboarding && onboarding->CurrentStep() ? onboarding->CurrentStep()->transform->name : "";
+    }
+    static Vec3 Target() { return Registry().onboardingManager->currentTarget; }
+    static void Completed(std::initializer_list<std::string> steps) {
+        for (const std::string& step : steps) Prefs().SetInt("IsShowed" + step + "ChickenRestaurant", 1);
+    }
+    [[nodiscard]] bool FollowUntil(const std::function<bool()>& condition, double seconds) {
+        return Autopilot(*finger, PlayMode::Restaurant).PlayUntil(condition, seconds);
+    }
+};
+
+TEST_F(OnboardingTest, FollowingTheHintsFromAFreshInstallFinishesIt) {
+    Boot();
+    ASSERT_TRUE(FollowUntil([] { return StepName() == "UpgradeStack"; }, 400)) << StepName();
+    ASSERT_TRUE(FollowUntil(IsFinished, 600)) << StepName();
+
+    OpenAgain();
+    RunFor(3);
+    EXPECT_EQ(StepName(), "");
+    for (const char* name : {"Step/Background", "CubeDown", "PlayButton/Hand", "StartingMoney"})
+        EXPECT_FALSE(Get(name).IsActive()) << name;
+}
+
+TEST_F(OnboardingTest, APlayerWhoRunsAheadOfTheHintsStillFinishesIt) {
+    Prefs().SetFloat("Money", 1500);
+    Open();
+    Autopilot hasty(*finger, PlayMode::Restaurant);
+    hasty.FollowHints(false);
+    hasty.Play(120);
+    // What was done ahead of its turn has to count after a restart too.
+    OpenAgain();
+    EXPECT_TRUE(FollowUntil(IsFinished, 600)) << StepName();
+}
+
+TEST_F(OnboardingTest, ItCanBeClosedAndReopenedAfterEveryStep) {
+    Open();
+    std::set<std::string> reopenedAt{StepName()};
+    const size_t stepCount = Registry().onboardingManager->onboardings.size();
+    const auto isAtANewStep = [&] { return IsFinished() || !reopenedAt.contains(StepName()); };
+    while (!IsFinished()) {
+        ASSERT_TRUE(FollowUntil(isAtANewStep, 400)) << StepName();
+        reopenedAt.insert(StepName());
+        OpenAgain();
+    }
+    // A few pass in the same frame as the one before them.
+    EXPECT_GE(reopenedAt.size(), stepCount - 4);
+}
+
+TEST_F(OnboardingTest, TheStartingMoneyPaysForTheFirstPurchasesOnceHoweverTheGameIsClosed) {
+    Open();
+    const Moneys& pile = *Get("StartingMoney").Get<Moneys>();
+    const float worth = 3.0f * static_cast<float>(pile.moneysInScene.size());
+    ASSERT_TRUE(FollowUntil([&] { return pile.openMoneycount < 0; }, 20));
+    for (int visit = 0; visit < 2; ++visit) {
+        OpenAgain();
+        RunFor(4);
+        EXPECT_EQ(MoneyBalance::Get(), worth);
+    }
+    EXPECT_TRUE(FollowUntil([] { return StepName() == "WaitForBurger" || StepName() == "ServeFries"; }, 40));
+}
+
+TEST_F(OnboardingTest, AStepThatCannotBeAffordedSaysHowMuchIsMissingAndMayBePaidBitByBit) {
+    Prefs().SetInt("StartingBillsTakenChickenRestaurant", 1000);
+    Prefs().SetFloat("Money", 12);
+    Open();
+    RunFor(3);
+    EXPECT_EQ(TextOf("SaveMoney/Bar"), "12/30");
+    EXPECT_TRUE(Get("SaveMoney").IsActive());
+    EXPECT_FALSE(Get("CubeDown").IsActive());
+
+    WalkTo(plan::kCounter);
+    RunFor(2);
+    EXPECT_EQ(TextOf("SaveMoney/Bar"), "0/18");
+    MoneyBalance::Set(18);
+    EXPECT_TRUE(RunUntil([] { return StepName() == "BuyFryer"; }, 3));
+}
+
+TEST_F(OnboardingTest, TheHintLeadsBackToTheFryerWhileTheGuestHasNothingToEat) {
+    OwnPads({"CounterPad", "FryerPad1", "TablePad1"});
+    Completed({"TakeStartingMoney", "BuyCounter", "BuyFryer", "BuyTable", "WaitForBurger", "TakeFries", "ServeFries"});
+    Open();
+    RunFor(3);
+    EXPECT_EQ(StepName(), "WaitForGuest");
+    EXPECT_GT(Target().z, plan::kCashDesk.z + 2);
+    EXPECT_TRUE(Get("Onboarding/Cube").IsActive());
+
+    CarryBuckets(1);
+    RunFor(1);
+    EXPECT_THAT(Target(), IsNear(plan::kCounterDropOff));
+}
+
+TEST_F(OnboardingTest, OnceItIsOverTheCounterKeepsItsBillsOverARestart) {
+    withOnboarding = false;
+    OwnPads({"CounterPad"});
+    Prefs().SetInt("SavedMoneyCountCounterChickenRestaurant", 5);
+    Open();
+    EXPECT_EQ(Get("CounterMoney").Get<Moneys>()->openMoneycount, 5);
+}
+
+TEST_F(OnboardingTest, AFullFryerAndALongQueueArePointedOutClearOfTheHudExceptUnderAPanel) {
+    withOnboarding = false;
+    OwnPads({"CounterPad", "FryerPad1"});
+    Open();
+    MachineBase& fryer = *Restaurant().chickenBucketMachine1;
+    const Object& forFryer = Get(fryer.Owner().name + "Pointer");
+    const Object& forQueue = Get("LinePointer");
+    EXPECT_FALSE(forFryer.IsActive());
+    ASSERT_TRUE(RunUntil([&] { return forFryer.IsActive() && forQueue.IsActive(); }, 60));
+    EXPECT_LT(forFryer.Find("Pointer")->Position().y, Get("PlayButton").Get<Widget>()->ScreenRect().min.y);
+
+    Registry().CloseAllClickableUIs();
+    fryer.CheckProcessedLimitFullWithUI();
+    EXPECT_FALSE(forFryer.IsActive() || forQueue.IsActive());
+    Registry().OpenAllClickableUIs();
+    EXPECT_TRUE(forFryer.IsActive() && forQueue.IsActive());
+
+    fryer.GiveItemToPlayersHand(Hands());
+    EXPECT_FALSE(forFryer.IsActive());
+}
+
+}  // namespace
+}  // namespace spud
