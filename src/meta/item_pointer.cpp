@@ -23,7 +23,7 @@ void ItemPointer::Update() {
 
 Vec2 ItemPointer::ClearOfHud(Vec2 point) const {
     for (const KeepOut& keepOut : keepOuts) {
-        if (!keepOut.area->Owner().IsActive()) continue;
+        if (!keepOut.area || !keepOut.area->Owner().IsActive()) continue;
         const Rect covered = keepOut.area->ScreenRect();
         const Rect tooNear{covered.min - borderSize, covered.max + borderSize};
         if (!tooNear.Contains(point)) continue;

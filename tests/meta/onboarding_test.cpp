@@ -43,6 +43,7 @@ TEST_F(OnboardingTest, FollowingTheHintsFromAFreshInstallFinishesIt) {
     Boot();
     ASSERT_TRUE(FollowUntil([] { return StepName() == "UpgradeStack"; }, 400)) << StepName();
     ASSERT_TRUE(FollowUntil(IsFinished, 600)) << StepName();
+    RunFor(2);
 
     OpenAgain();
     RunFor(3);

@@ -37,9 +37,8 @@ MeshRef GuidingArrowModel() {
 }
 
 void AddTargetMarks(Object& hover) {
-    // High enough to clear the head of a player who stands there.
-    Object& bounce = hover.AddChild("Bounce", kUp * (3.9f - kHoverHeight));
-    bounce.Add<Hop>(1.0f, 0.7f);
+    Object& bounce = hover.AddChild("Bounce", kUp * (2.9f - kHoverHeight));
+    bounce.Add<Hop>(0.7f, 0.7f);
     // Drawn over the helper, which would otherwise hide it from a player who is a few steps south.
     Object& canvas = MakeScreenCanvas(hover.AddChild("Sign"), canvas_order::kHud + 1);
     AddIcon(canvas, "Pointer", "arrow_down", Centered({160, 160})).Owner().Add<PopIn>();
