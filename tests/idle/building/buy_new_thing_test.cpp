@@ -117,6 +117,8 @@ TEST_F(PadTest, AFreePadOpensWithAnEmptyWalletAndStaysOpen) {
         {"restaurant/tasks.toml",
          "big_gift = 5\nmissions = [{kind = 'OpenTable', count = 1, reward = 1}, "
          "{kind = 'EarnMoney', count = 1, reward = 1}, {kind = 'CleanTable', count = 1, reward = 1}]"},
+        {"restaurant/onboarding.toml",
+         "step = [{name = 'Play', deed = 'play', picture = 'play', text = 'Play'}]"},
         {"restaurant/staff.toml", "fryer = {price_rise = 0, levels = []}\nworkers = []"}};
     RestartEngine();
     Open();

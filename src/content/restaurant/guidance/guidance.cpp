@@ -26,10 +26,10 @@
 #include "meta/starting_money.h"
 #include "platform/animation/follow_constraint.h"
 #include "platform/render/sprite_atlas.h"
+#include "platform/storage/store.h"
 #include "platform/ui/button.h"
 #include "runner/potato_scene_opener.h"
 #include "shell/extension_methods.h"
-#include "platform/storage/store.h"
 
 namespace spud {
 namespace {
@@ -109,12 +109,14 @@ StepBuilder::StepBuilder(RestaurantParts& parts, Object& manager)
       saving(*manager.Get<SavingHint>()),
       letGo(*manager.Get<LetGoHint>()),
       markers(parts.scene.Add("OnboardingPoints")) {
-    const Object& counter = AllForSale<ReceptionStartAcceptCustomer>(parts).at(0)->Owner();
+    detours.tables = AllForSale<Table>(parts);
+    const auto counters = AllForSale<ReceptionStartAcceptCustomer>(parts);
+    if (counters.empty()) return;
+    const Object& counter = counters.front()->Owner();
     const Reception& reception = *counter.GetInChildren<Reception>(Inactive::Include);
     desk = counter.GetInChildren<Payment>(Inactive::Include);
     detours.counter = reception.itemHolder;
     detours.takings = reception.moneyArea;
-    detours.tables = AllForSale<Table>(parts);
 }
 
 void StepBuilder::Add(const OnboardingStepData& stepData) {
@@ -172,7 +174,9 @@ void StepBuilder::AsksFor(Job job, Vec3 place) const {
 
 Worker& StepBuilder::WorkerAt(int index) const {
     const std::string& name = parts.data.staff.workers[index].name;
-    return *Built([&name](const Object& object) { return object.name == name && object.Get<Worker>(); }).Get<Worker>();
+    return *Built([&name](const Object& object) {
+                return object.name == name && object.Get<Worker>();
+            }).Get<Worker>();
 }
 
 void StepBuilder::WireStartingMoney() {
@@ -181,7 +185,9 @@ void StepBuilder::WireStartingMoney() {
     Moneys& pile = AddMoneyHeap(parts.scene.Add("Welcome"), "StartingMoney", plan::kStartingMoney, bills);
     startingPile = pile.Owner();
     pile.getMoneyOnboarding = Point();
-    Step().isDoneForGood = [gift = Ref<StartingMoney>(pile.Owner().Add<StartingMoney>())] { return gift->IsTouched(); };
+    Step().isDoneForGood = [gift = Ref<StartingMoney>(pile.Owner().Add<StartingMoney>())] {
+        return gift->IsTouched();
+    };
     PointAt(plan::kStartingMoney);
     NeedsNoStop();
 }
@@ -234,7 +240,8 @@ void StepBuilder::WireCounter() {
 
 void StepBuilder::WireTables() {
     const bool cleans = data->deed == Deed::Clean;
-    for (const Ref<Table>& table : detours.tables) (cleans ? table->onboardingPointCleaned : table->onboardingPointDirt) = Point();
+    for (const Ref<Table>& table : detours.tables)
+        (cleans ? table->onboardingPointCleaned : table->onboardingPointDirt) = Point();
     AsksFor(cleans ? Job::Clean : Job::LetEat, plan::kIndoorTables.front());
 }
 
@@ -244,7 +251,8 @@ void StepBuilder::WireBin() {
 }
 
 void StepBuilder::WireUpgrade() {
-    const Ref<UpgradeSystemManager> panel = parts.registry.upgradeSystemManager->Owner().Get<UpgradeSystemManager>();
+    const Ref<UpgradeSystemManager> panel =
+        parts.registry.upgradeSystemManager->Owner().Get<UpgradeSystemManager>();
     const UpgradeSystemBaseManager::Upgrades& capacity = panel->upgrades.at(kCapacityButton - 1);
     panel->onboardingPoint = Point();
     Object& hand = AddPointingHand(capacity.button->Owner(), false);
@@ -278,7 +286,8 @@ void StepBuilder::WirePlay() {
 /// Pointers would compete with the arrows, so they wait until the day's jobs have been taught.
 void HoldBackPointers(Object& pointers, Onboarding& onboarding, const GameData& data) {
     for (int i = 0; i < Count(data.onboarding); ++i) {
-        if (data.onboarding[i].deed == Deed::Bin) onboarding.onboardings[i].openGameObjectsAfter.emplace_back(pointers);
+        if (data.onboarding[i].deed == Deed::Bin)
+            onboarding.onboardings[i].openGameObjectsAfter.emplace_back(pointers);
     }
 }
 
