@@ -135,6 +135,8 @@ TEST_F(RestaurantPlayTest, ReopeningAtAnyPointRestoresPadsPilesAndBalance) {
     for (int round = 0; round < 24; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         std::ignore = Serve([&] { return round % 3 == 0 && paying(); }, 9 + round);
+        // A pad that waits for its variant is open after a restart, which is not this test's concern.
+        ASSERT_TRUE(Serve([] { return !Registry().clickableUIsClosed; }, 15));
         const Books before = Books::Read();
         const PackMoneyManager& wallet = *PackMoneyManager::Instance();
         const float balance = wallet.money + static_cast<float>(before.billsInTheAir) * wallet.moneyObjectValue;
