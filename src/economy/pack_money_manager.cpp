@@ -70,8 +70,11 @@ void PackMoneyManager::LaunchFast(int count, Vec3 screenPoint, float delay, int 
         IncreaseMoneyAndWrite(static_cast<float>(units) * value, false);
         Vibrations::Light(false);
     };
+    const auto withoutIcon = [this](int units) {
+        IncreaseMoneyAndWrite(static_cast<float>(units) * moneyObjectValue, false);
+    };
     const FlightPath path{0, delay, 25, Ease::OutQuad};
-    LaunchFlights(*this, moneyList, {count, screenPoint, path, moneyTargetInUI, credit, credit});
+    LaunchFlights(*this, moneyList, {count, screenPoint, path, moneyTargetInUI, credit, withoutIcon});
 }
 
 PendingCredits::Ticket PackMoneyManager::PromiseBill() {

@@ -1,7 +1,9 @@
 #include "runner/finish_props.h"
 
+#include "platform/core/game_clock.h"
 #include "platform/physics/collider.h"
 #include "platform/render/particles.h"
+#include "platform/ui/canvas.h"
 #include "runner/potato_line.h"
 #include "runner/run_manager.h"
 
@@ -30,6 +32,13 @@ void FinishBanner::Update() {
     confetti->Play();
     Tween::Scale(Owner(), 0, kTime).SetEase(Ease::InBack).OnComplete([this] { Owner().SetActive(false); });
     SetEnabled(false);
+}
+
+void FadeAtFinish::Update() {
+    constexpr float kTime = 0.4f;  // seconds
+    if (!GManager::Instance()->IsFinishLineReached) return;
+    float& alpha = Owner().Get<CanvasGroup>()->alpha;
+    alpha = MoveTowards(alpha, 0, Time().Delta() / kTime);
 }
 
 }  // namespace spud

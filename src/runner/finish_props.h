@@ -29,4 +29,11 @@ private:
     void Update() override;
 };
 
+/// Fades its canvas group out once the line has crossed, since a long receipt rises right through the level's
+/// label.
+class FadeAtFinish : public Component {
+private:
+    void Update() override;
+};
+
 }  // namespace spud

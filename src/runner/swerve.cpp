@@ -5,6 +5,18 @@
 #include "platform/scene/object.h"
 
 namespace spud {
+namespace {
+
+void TurnTowards(Object& runner, Vec3 way) {
+    constexpr float kTurnRate = 5;  // share of the way each second
+    runner.SetRotation(Slerp(runner.Rotation(), LookRotation(way), kTurnRate * Time().Delta()));
+}
+
+void RotateWithFinger(Object& runner, float drag) { TurnTowards(runner, {drag - runner.Position().x, 0, 1}); }
+
+void SetZeroRotate(Object& runner) { TurnTowards(runner, kForward); }
+
+}  // namespace
 
 float SidewaysDrag() {
     const Pointer& pointer = Input().GetPointer();
@@ -12,9 +24,7 @@ float SidewaysDrag() {
 }
 
 void TurnWithDrag(Object& runner, float drag) {
-    constexpr float kTurnRate = 5;  // share of the way each second
-    const Vec3 way = drag != 0 ? Vec3{drag - runner.Position().x, 0, 1} : kForward;
-    runner.SetRotation(Slerp(runner.Rotation(), LookRotation(way), kTurnRate * Time().Delta()));
+    drag != 0 ? RotateWithFinger(runner, drag) : SetZeroRotate(runner);
 }
 
 }  // namespace spud

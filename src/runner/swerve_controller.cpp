@@ -21,10 +21,12 @@ void SwerveController::PhysicsStep() {
     if (!run.isGameStarted) return;
 
     rg->velocity = {mX * spX, 0, spZ};
-    mX = SidewaysDrag();
+    SwerveHan();
     if (useRot) TurnWithDrag(Owner(), mX);
     if (useClampX) ClampPos();
 }
+
+void SwerveController::SwerveHan() { mX = SidewaysDrag(); }
 
 void SwerveController::ClampPos() {
     const float x = Reachable(Owner().Position().x);

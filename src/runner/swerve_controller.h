@@ -31,6 +31,7 @@ private:
     void Created() override;
     void PhysicsStep() override;
     void SetSpeeds(Vec3 speeds);
+    void SwerveHan();  ///< "swerve handler": reads the drag
     void ClampPos();
 
     Ref<Body> rg;

@@ -30,12 +30,14 @@ void SwerveInput::GameStarted() {
 }
 
 void SwerveInput::Update() {
-    moveInX = SidewaysDrag();
+    SwerveHandler();
     Move();
     if (isRotate) TurnWithDrag(Owner(), moveInX);
     if (isClampX) Clamp();
     if (applyGravity) Fall();
 }
+
+void SwerveInput::SwerveHandler() { moveInX = SidewaysDrag(); }
 
 void SwerveInput::Move() {
     const float sideways = moveInX * speedInXAxis * kPhysicsStep;

@@ -32,6 +32,7 @@ private:
     void Created() override;
     void Started() override;
     void Update() override;
+    void SwerveHandler();
     void Move();
     void Clamp();
     void Fall();

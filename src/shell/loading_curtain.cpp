@@ -23,7 +23,7 @@ void LoadingC::Started() {
     raycaster = Owner().Get<Raycaster>();
     canvas = Owner().Get<Canvas>();
     canvasGroup = Owner().Get<CanvasGroup>();
-    animator->SetTrigger(InLastScene() ? kCloseTrigger : kOpenTrigger);
+    animator->SetTrigger(InLastScene() ? CloseAnimatorHash : OpenAnimatorHash);
 }
 
 void LoadingC::AnimationEnded() {
@@ -32,9 +32,9 @@ void LoadingC::AnimationEnded() {
     canvas->sortingOrder = kInertSortingOrder;
 }
 
-void LoadingC::OnWorldMapButtonClicked() { Show(worldMapAnimator, doorAnimator, kOpenTrigger); }
+void LoadingC::OnWorldMapButtonClicked() { Show(worldMapAnimator, doorAnimator, OpenAnimatorHash); }
 
-void LoadingC::OnTerminalButtonClicked() { Show(doorAnimator, worldMapAnimator, kCloseTrigger); }
+void LoadingC::OnTerminalButtonClicked() { Show(doorAnimator, worldMapAnimator, CloseAnimatorHash); }
 
 void LoadingC::Show(Ref<Animator> shown, Ref<Animator> hidden, std::string_view trigger) {
     raycaster->SetEnabled(true);

@@ -14,8 +14,8 @@ class Raycaster;
 /// The loading curtain: a canvas that covers the screen when its scene starts and then gets out of the way.
 class LoadingC : public Component {
 public:
-    static constexpr std::string_view kOpenTrigger = "open";
-    static constexpr std::string_view kCloseTrigger = "close";
+    static constexpr std::string_view OpenAnimatorHash = "open";
+    static constexpr std::string_view CloseAnimatorHash = "close";
 
     Ref<Animator> animator;  ///< the one in use
     Ref<Animator> doorAnimator;

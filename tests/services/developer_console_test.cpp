@@ -69,7 +69,10 @@ TEST_F(DeveloperConsoleTest, TheLevelJumpSavesTheBillboardsAndRefusesAllButWhole
     const Ref<Object> anchor = NewObject("ads");
     BillboardPool::Instance()->SetPos(*anchor, 0, 0);
     ASSERT_EQ(anchor->ChildCount(), 1);
-    for (const char* typed : {"", "two", "2.5", "99999999999", "2147483647"}) {
+    Tap("LoadLevelButton");
+    JumpTo("7\b");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "the button is off while the field is empty";
+    for (const char* typed : {"two", "2.5", "99999999999", "2147483647"}) {
         SCOPED_TRACE(typed);
         JumpTo(typed);
         EXPECT_EQ(TakeErrors().size(), 1u);

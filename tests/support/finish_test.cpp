@@ -47,6 +47,7 @@ void FinishTest::Lose() {
     const std::vector<Ref<Object>>& line = Level().mainPlatformManager->platformList;
     line.at(1)->Get<PlatformManager>()->DestroyPlatforms();
     RunUntilShown("FullscreenFail");
+    RunFor(0.5);  // it holds back at first
 }
 
 }  // namespace spud

@@ -10,6 +10,7 @@
 #include "content/ui/meters.h"
 #include "economy/money_manager.h"
 #include "platform/services/settings_file.h"
+#include "runner/finish_props.h"
 #include "runner/level_screen.h"
 #include "runner/run_manager.h"
 #include "services/check_internet.h"
@@ -47,6 +48,8 @@ void AddTutorial(Object& screen) {
 void AddLevelBar(Object& screen) {
     Object& bar = AddSafeArea(screen);
     bar.name = "LevelBar";
+    bar.Add<CanvasGroup>();
+    bar.Add<FadeAtFinish>();
     Placement placement = hud::LevelBar();
     placement.size = {420, 100};
     AddLabel(AddCard(bar, "Plate", placement, kRed, 50), "Text", "", Inset(30, 8, 30, 0), 56);

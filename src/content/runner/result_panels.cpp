@@ -20,6 +20,20 @@ constexpr float kPointerSpeed = 220;  // degrees a second
 const Vec2 kWheelCenter{0, 70};
 const Vec2 kContinueCenter{0, -700};
 
+constexpr float kFailPanelDelay = 0.5f;  // seconds
+
+/// Brings its canvas group into view, a while after it is shown.
+class LateFadeIn : public Flourish {
+public:
+    explicit LateFadeIn(float delay) { headStart = -delay; }
+
+private:
+    void Pose(float seconds) override {
+        constexpr float kFadeTime = 0.25f;  // seconds
+        Owner().Get<CanvasGroup>()->alpha = Clamp01(seconds / kFadeTime);
+    }
+};
+
 /// Where the pointer points at this angle.
 Vec2 Toward(float degrees, float distance) { return Vec2{Euler(0, 0, degrees) * kUp} * distance; }
 
@@ -112,6 +126,10 @@ void AddSuccessPanel(UIM& screen, const WheelData& sectors) {
 void AddFailPanel(UIM& screen) {
     const PanelParts panel = AddPanel(screen.Owner(), "FullscreenFail", "MASHED!", {860, 940}, Closable::No);
     panel.root.Add<Canvas>(canvas_order::kResults);
+    // The player should first see what took the last potato.
+    panel.root.Add<CanvasGroup>();
+    panel.root.Add<LateFadeIn>(kFailPanelDelay);
+    panel.window.Get<PopIn>()->headStart = -kFailPanelDelay;
     AddIcon(panel.window, "Picture", "dizzy_potato", Centered({460, 420}, {0, 150}))
         .Owner()
         .Add<Sway>(5.0f, 1.8f);

@@ -51,8 +51,12 @@ void AddLevelRow(Object& row, UAConsoleManager& console) {
     console.levelInput = AddTextField(row, "LevelInput", kMiddleRight, {-300, 0}, 280, "Number");
     console.levelInput->maxLength = 12;
     const Placement spot = At(kMiddleRight, FlushRight(144), {144, kMinTouchSize});
-    AddButton(row, "LoadLevelButton", spot, palette::kBlue, "next")
-        .button.onClick.Subscribe(console, &UAConsoleManager::LoadLevel);
+    Button& load = AddButton(row, "LoadLevelButton", spot, palette::kBlue, "next").button;
+    load.onClick.Subscribe(console, &UAConsoleManager::LoadLevel);
+    // Off until something is typed, so that a stray tap logs no error.
+    load.interactable = false;
+    console.levelInput->onValueChanged.Subscribe(
+        load, [&load](std::string_view typed) { load.interactable = !typed.empty(); });
 }
 
 void AddReadouts(Object& window, UAConsoleManager& console) {

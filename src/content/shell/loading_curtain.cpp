@@ -28,8 +28,8 @@ SharedController CurtainController(Clip open, Clip close) {
         controller.AddTriggered(std::string(trigger), std::move(clip), 0);
         controller.From(trigger, trigger).On(trigger).Fade(0);
     };
-    add(LoadingC::kOpenTrigger, std::move(open));
-    add(LoadingC::kCloseTrigger, std::move(close));
+    add(LoadingC::OpenAnimatorHash, std::move(open));
+    add(LoadingC::CloseAnimatorHash, std::move(close));
     return controller.Share();
 }
 
