@@ -14,8 +14,8 @@ inline Placement Settings() { return At(kTopLeft, {kSideInset, -100}, {136, 136}
 inline Placement LevelBar() { return At(kTopCenter, {-50, -100}, {460, 64}); }
 inline Placement MoneyPill() { return At(kTopRight, {-168, -76}, {280, 80}); }
 inline Placement GemPill() { return At(kTopRight, {-168, -180}, {280, 80}); }
-/// The onboarding's card, between the side buttons.
-inline Placement Helper() { return At(kTopCenter, {0, -520}, {680, 170}); }
+/// The onboarding's card, between the task card and the buttons on the right.
+inline Placement Helper() { return At(kTopCenter, {37, -520}, {620, 170}); }
 
 /// Slots count from 0 at the top. Down to slot 3 they leave the lower third to the thumb.
 inline Placement LeftSlot(int slot) {

@@ -17,9 +17,12 @@ namespace {
 using KeepOuts = std::vector<ItemPointer::KeepOut>;
 
 constexpr Vec2 kDownwards{0, -1};
+constexpr float kTaskCardOverhang = 72;  ///< reference pixels by which it is wider than a side button
 
 KeepOuts AddKeepOuts(Object& area, const RestaurantParts& parts) {
-    const auto room = [&area](const Placement& place) { return AddWidget(area, "KeepOut", place).Get<Widget>(); };
+    const auto room = [&area](const Placement& place) {
+        return AddWidget(area, "KeepOut", place).Get<Widget>();
+    };
     // Each reaches past the screen's edge, so that nothing slips by behind a notch.
     const float topRow = -hud::RightSlot(0).position.y + hud::kSideButtonSize / 2;
     const float columnFoot = -hud::LeftSlot(3).position.y + hud::kSideButtonSize / 2;
@@ -27,7 +30,7 @@ KeepOuts AddKeepOuts(Object& area, const RestaurantParts& parts) {
     const float shopFoot = -hud::RightSlot(1).position.y + hud::kSideButtonPitch / 2;
 
     KeepOuts keepOuts{{room(At(kTopCenter, {0, 0}, {2000, 2 * topRow})), kDownwards},
-                      {room(At(kTopLeft, {0, 0}, column)), {1, 0}},
+                      {room(At(kTopLeft, {kTaskCardOverhang, 0}, column)), {1, 0}},
                       {room(At(kTopRight, {0, 0}, {column.x, 2 * shopFoot})), kDownwards}};
     for (const std::string_view card : {"Step/Background", "SaveMoney", "SaveGems"})
         keepOuts.push_back({parts.registry.helperUI->Find(card)->Get<Widget>(), kDownwards});

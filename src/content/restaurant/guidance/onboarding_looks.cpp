@@ -5,12 +5,12 @@
 #include "content/ui/flourishes.h"
 #include "content/ui/hud_layout.h"
 #include "content/ui/meters.h"
+#include "meta/item_pointer.h"
 #include "meta/onboarding.h"
 #include "meta/onboarding_aids.h"
 #include "platform/render/mesh_builder.h"
-#include "shell/sprite_from_atlas.h"
-#include "meta/item_pointer.h"
 #include "platform/render/sprite_atlas.h"
+#include "shell/sprite_from_atlas.h"
 
 namespace spud {
 namespace {
@@ -23,14 +23,16 @@ constexpr float kHoverHeight = 8;
 constexpr float kTextHeight = -597;
 
 constexpr float kPictureSize = 128;
-constexpr Vec2 kPicturePlace{-250, 0};  ///< on a card
+constexpr Vec2 kPicturePlace{-224, 0};  ///< on a card
 constexpr float kTextShift = 72;        ///< to the right, clear of the picture
-constexpr float kTextWidth = 480;
+constexpr float kTextWidth = 430;
 
 MeshRef GuidingArrowModel() {
     return CachedMesh([](MeshBuilder& m) {
-        const std::vector<Vec2> face{{0, 1}, {0.7f, 0.1f}, {0.28f, 0.1f}, {0.28f, -0.6f}, {-0.28f, -0.6f}, {-0.28f, 0.1f}, {-0.7f, 0.1f}};
-        const std::vector<Vec2> rim{{0, 1.17f}, {0.9f, 0}, {0.38f, 0}, {0.38f, -0.7f}, {-0.38f, -0.7f}, {-0.38f, 0}, {-0.9f, 0}};
+        const std::vector<Vec2> face{{0, 1},          {0.7f, 0.1f},   {0.28f, 0.1f}, {0.28f, -0.6f},
+                                     {-0.28f, -0.6f}, {-0.28f, 0.1f}, {-0.7f, 0.1f}};
+        const std::vector<Vec2> rim{{0, 1.17f},      {0.9f, 0},   {0.38f, 0}, {0.38f, -0.7f},
+                                    {-0.38f, -0.7f}, {-0.38f, 0}, {-0.9f, 0}};
         m.Add(Extrusion(face, 0.22f, 0.06f), kYellow).Turned({90, 0, 0}).At({0, 0.04f, 0});
         m.Add(Extrusion(rim, 0.12f), kInk).Turned({90, 0, 0});
     });
@@ -54,7 +56,8 @@ void AddTargetMarks(Object& hover) {
 
 Object& AddHelperCard(Object& parent, std::string name) {
     Object& card = AddCard(parent, std::move(name), hud::Helper(), kCream, 48);
-    AddImage(card, "Glow", "circle", Centered(Vec2{kPictureSize + 12}, kPicturePlace), kYellow.WithAlpha(0.55f));
+    AddImage(card, "Glow", "circle", Centered(Vec2{kPictureSize + 12}, kPicturePlace),
+             kYellow.WithAlpha(0.55f));
     return card;
 }
 
@@ -64,11 +67,13 @@ struct AmountBar {
 };
 
 AmountBar AddAmountBar(Object& parent, Vec2 anchor, Vec2 place, Color color) {
-    const MeterParts meter = AddBar(parent, "Bar", At(anchor, place + Vec2{kTextShift + 14, -40}, {kTextWidth - 50, 54}), color);
+    const MeterParts meter =
+        AddBar(parent, "Bar", At(anchor, place + Vec2{kTextShift + 14, -40}, {kTextWidth - 50, 54}), color);
     return {meter, AddLabel(meter.root, "Amount", "", Fill(), 40)};
 }
 
-SavingHint::Card AddSavingCard(Object& parent, std::string name, std::string_view advice, std::string_view currency, Color color) {
+SavingHint::Card AddSavingCard(Object& parent, std::string name, std::string_view advice,
+                               std::string_view currency, Color color) {
     Object& card = AddHelperCard(parent, std::move(name));
     card.Add<PopIn>();
     Image& goal = AddIcon(card, "Goal", currency, Centered(Vec2{kPictureSize - 12}, kPicturePlace));
@@ -83,7 +88,8 @@ void AddStepHelper(Object& root, Onboarding& onboarding) {
     const Vec2 place = hud::Helper().position;
     onboarding.helperBackground = AddHelperCard(root, "Background");
 
-    Image& picture = AddIcon(root, "Picture", "hand", At(kTopCenter, place + kPicturePlace, Vec2{kPictureSize}));
+    Image& picture =
+        AddIcon(root, "Picture", "hand", At(kTopCenter, place + kPicturePlace, Vec2{kPictureSize}));
     picture.Owner().Add<Pulse>();
     auto& loader = picture.Owner().Add<SpriteFromAtlas>();
     loader.spriteName = "hand";
@@ -93,7 +99,8 @@ void AddStepHelper(Object& root, Onboarding& onboarding) {
     Placement raised = Fill();
     raised.position.y = place.y - kTextHeight;
     Object& panel = AddWidget(root, "Panel", raised);
-    Text& text = AddText(panel, "HelperText", "", At(kTopCenter, {kTextShift, kTextHeight}, {kTextWidth, 140}), 50);
+    Text& text = AddText(panel, "HelperText", "",
+                         At(kTopCenter, {place.x + kTextShift, kTextHeight}, {kTextWidth, 140}), 46);
     onboarding.onboardingHelperText = text;
     onboarding.helperText = text.Owner().Get<Widget>();
 
@@ -108,7 +115,8 @@ void AddStepHelper(Object& root, Onboarding& onboarding) {
 
 void AddGuidingArrows(Object& manager) {
     Object& arrow = manager.AddChild("Cube", kUp * 1.5f);
-    Object& model = AddModel(arrow, "Model", GuidingArrowModel(), kForward * 2.5f, {.gloss = 0.1f, .glow = 0.7f});
+    Object& model =
+        AddModel(arrow, "Model", GuidingArrowModel(), kForward * 2.5f, {.gloss = 0.1f, .glow = 0.7f});
     model.Add<Bob>(kForward * 0.25f, 0.7f);
     arrow.SetActive(false);
 
@@ -142,7 +150,8 @@ Object& AddLetGoSign(Object& hud) {
 
 Object& AddPointingHand(Object& button, bool fromTheLeft) {
     const Vec2 size{170, 170};
-    const Placement place = fromTheLeft ? At(kMiddleLeft, {-70, -14}, size) : At(kBottomCenter, {40, -50}, size);
+    const Placement place =
+        fromTheLeft ? At(kMiddleLeft, {-70, -14}, size) : At(kBottomCenter, {40, -50}, size);
     Object& hand = AddIcon(button, "Hand", "hand", place).Owner();
     if (fromTheLeft) hand.SetLocalEulerAngles({0, 0, -90});
     hand.SetActive(false);
