@@ -11,6 +11,7 @@ GameData GameData::Load() {
     data.levels = LevelData::LoadAll("levels");
     data.bonusLevels = LevelData::LoadAll("levels/bonus");
     data.restaurantPlayer = PlayerTuning::Load();
+    data.pickups = PickupsTuning::Read(DataNode::Load("restaurant/pickups.toml"));
     data.service = ServiceTuning::Read(DataNode::Load("restaurant/service.toml"));
     const DataNode chain = DataNode::Load("restaurant/unlock_chain.toml");
     data.unlockChain = PadData::ReadChain(chain);

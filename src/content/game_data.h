@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/restaurant/lounge/lounge_data.h"
+#include "content/restaurant/pickups/pickups_data.h"
 #include "content/restaurant/player_tuning.h"
 #include "content/restaurant/rewards/reward_data.h"
 #include "content/restaurant/service_data.h"
@@ -24,6 +25,7 @@ struct GameData {
     std::vector<LevelData> bonusLevels;
     ShopCatalog shop;
     LoungeData lounge;
+    PickupsTuning pickups;
     PlayerTuning restaurantPlayer;
     ServiceTuning service;
     VisitorsTuning visitors;

@@ -3,6 +3,7 @@
 #include "content/restaurant/building/building.h"
 #include "content/restaurant/lounge/lounge.h"
 #include "content/restaurant/options_panel.h"
+#include "content/restaurant/pickups/pickups.h"
 #include "content/restaurant/product_pools.h"
 #include "content/restaurant/restaurant_cameras.h"
 #include "content/restaurant/restaurant_hud.h"
@@ -65,6 +66,7 @@ void BuildRestaurantScene(Scene& scene, const GameData& data) {
     AddStaffAndUpgrades(parts);
     AddWelcomeWindows(parts);
     AddGuidance(parts);
+    AddPickups(parts);
     AddLoadingCurtain(scene);
 }
 

@@ -9,6 +9,7 @@
 #include "idle/building/upgrades.h"
 #include "idle/player/idle_character_collision.h"
 #include "idle/staff/worker.h"
+#include "meta/pad_money_bag.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/character_controller.h"
 #include "platform/scene/world.h"
@@ -107,6 +108,7 @@ void BuyNewThing::OpenAreaInStart() {
 void BuyNewThing::OpeningProcess() {
     if (IsPaid()) return;
     const Step step = PayStep();
+    if (step == Step::WalletEmpty && openedPart > 0) PadMoneyBag::PlayerRanDry(Owner());
     if (step == Step::TooSoon || step == Step::WalletEmpty) return;
     SaveSystem();
     if (step == Step::PaidInFull) {
@@ -116,6 +118,7 @@ void BuyNewThing::OpeningProcess() {
 }
 
 void BuyNewThing::PlayerExitTrigger() {
+    PadMoneyBag::PlayerLeft(Owner());
     ShowIfSet(notEnoughWarning, false);
     buyCanvas->Reset();
 }

@@ -7,6 +7,7 @@
 #include "idle/player/zone_rule.h"
 #include "idle/staff/worker.h"
 #include "meta/missions.h"
+#include "meta/pad_money_bag.h"
 #include "platform/storage/store.h"
 #include "platform/ui/text.h"
 #include "shell/game_components.h"
@@ -129,11 +130,13 @@ void UpgradeAreaNew::Reset() {
 
 void UpgradeAreaNew::OpeningProcess() {
     const Step step = PayStep();
+    if (step == Step::WalletEmpty && openedPart > 0) PadMoneyBag::PlayerRanDry(Owner());
     if (step == Step::PartPaid) SaveSystem();
     if (step == Step::PaidInFull) upgrades->Upgrade();
 }
 
 void UpgradeAreaNew::PlayerExitTrigger() {
+    PadMoneyBag::PlayerLeft(Owner());
     if (buyCanvas) buyCanvas->Reset();
 }
 

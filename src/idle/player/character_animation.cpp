@@ -3,6 +3,7 @@
 #include "idle/player/character_models.h"
 #include "idle/player/character_stack.h"
 #include "idle/player/joystick_control.h"
+#include "meta/boosts.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/object.h"
 
@@ -30,6 +31,11 @@ void CharacterAnimation::CharacterChanged(Object& newCharacter) {
     character->Get<IdleCharacterMagicGlove>()->CloseGloves();
     character = newCharacter;
     animator = newCharacter.Get<Animator>();
+    if (const Ref<Object> boosts = Owner().Find("RVs")) {
+        if (boosts->Get<MagicGloveRV>()->magicGlovesOpen) character->Get<IdleCharacterMagicGlove>()->OpenGloves();
+        // Either way: a model that was put away during a ride would come back riding for good.
+        OnHoverboard(Owner().Get<JoystickControl>()->isOnHoverboard);
+    }
     CallLater(0.5f, [this] { CheckStackAfterCharacterChanged(); });
 }
 

@@ -6,6 +6,7 @@
 #include "idle/player/joystick_control.h"
 #include "idle/player/zone_rule.h"
 #include "idle/tags.h"
+#include "meta/rv.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/image.h"
 #include "shell/sound_manager_general.h"
@@ -35,6 +36,7 @@ void IdleCharacterCollision::Created() {
 void IdleCharacterCollision::Update() {
     CharacterCollision::Update();
     if (upgradeTouched && playerJoystick->isRelase) upgradeTouched->OpeningProcess();
+    if (currentRV && playerJoystick->isRelase && !currentRV->closedViaButton) currentRV->Open();
 }
 
 void IdleCharacterCollision::TriggerEntered(Collider& other) {

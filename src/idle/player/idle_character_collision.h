@@ -6,6 +6,7 @@
 namespace spud {
 
 class JoystickControl;
+class RV;
 class UpgradeAreaNew;
 
 /// The player in the zones: it adds the rows of PlayerZones, and works only while the stick is released.
@@ -20,6 +21,7 @@ public:
 
     bool onPackagingPosition = false;    ///< placed at the packaging spot during this stay
     Ref<UpgradeAreaNew> upgradeTouched;  ///< held beside the remembered zone
+    Ref<RV> currentRV;                   ///< so is this: a pickup may turn up under a player at work
     bool onProcess = false;              ///< the speed pad has been tried during this stay
 
     /// Forgets the zone, and allows the next transfer at once.

@@ -17,6 +17,7 @@
 #include "idle/production/pool.h"
 #include "idle/staff/worker.h"
 #include "idle/tags.h"
+#include "meta/rv.h"
 #include "platform/core/game_clock.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
@@ -143,6 +144,15 @@ void TouchGem(Walker& player, Collider& gem) {
     GemManager::Instance()->CreateCurrency(1, true, player.Owner().Position(), false, false, 0);
 }
 
+void EnterPickup(Walker& player, Collider& zone) { player.currentRV = RV::Of(zone.Owner()); }
+
+void LeavePickup(Walker& player, Collider& zone) {
+    const Ref<RV> offer = RV::Of(zone.Owner());
+    offer->Close();
+    offer->Reset();
+    if (player.currentRV == offer) player.currentRV = nullptr;
+}
+
 // The view
 
 template <Ref<Object> Walker::*chosen>
@@ -207,6 +217,7 @@ constexpr ZoneRule<Walker> kPlayerZones[] = {
     {.tag = Tags::VipAcception, .enter = GreetVip, .stay = AttendVip, .exit = LeaveVip},
     {.tag = Tags::Money, .enter = TouchBill},
     {.tag = Tags::Diamond, .enter = TouchGem},
+    {.tag = Tags::RV, .enter = EnterPickup, .exit = LeavePickup},
     {.tag = Tags::TriggerStoreCamera, .enter = SwitchCamera<&Walker::storeCamera>},
     {.tag = Tags::TriggerGardenCamera, .enter = SwitchCamera<&Walker::gardenCamera>},
     {.tag = Tags::TriggerFactoryCamera, .enter = SwitchCamera<&Walker::factoryCamera>},

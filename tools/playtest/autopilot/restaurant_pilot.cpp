@@ -28,6 +28,7 @@ constexpr Chore kChores[] = {
     chores::TakePayments,        //
     chores::BuyTreats,           //
     chores::PickUpGems,          //
+    chores::FetchFreePickup,     //
     chores::TryBallShelf,        //
     chores::CollectBills,        //
     chores::HireWorkers,         //
@@ -41,6 +42,7 @@ constexpr PanelHandler kPanelHandlers[] = {
     chores::AnswerHiringPanel,
     chores::ChooseVariant,
     chores::AcceptVip,  //
+    chores::TakeFreePickup,
     chores::AnswerUpgradeDesk,
     chores::ShopForCharacter,
     ClaimWelcomeRewards,  //

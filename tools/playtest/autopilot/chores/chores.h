@@ -28,6 +28,10 @@ void BuyUpgrades(ErrandBoard& board);
 /// Pays with gems, or else with a video.
 bool AnswerHiringPanel(Finger& finger);
 
+// pickups.cpp
+void FetchFreePickup(ErrandBoard& board);
+bool TakeFreePickup(Finger& finger);
+
 // vips.cpp
 void GreetVips(ErrandBoard& board);
 void GatherDroppedBills(ErrandBoard& board);
