@@ -4,7 +4,8 @@
 
 namespace spud {
 
-/// Beside a buy pad or an upgrade pad: now and then it puts down a money bag for a player who has run dry there.
+/// Beside a buy pad or an upgrade pad: now and then it puts down a money bag for a player who has run dry
+/// there.
 class PadMoneyBag : public Component {
 public:
     Template moneyRV;

@@ -20,7 +20,8 @@ const MainRV* FirstOfKind(const std::vector<Entry>& entries, RvTypes rvType) {
     return nullptr;
 }
 
-/// The active ones, less those where a pickup stands. If all are taken it must share, or its kind would die out.
+/// The active ones, less those where a pickup stands. If all are taken it must share, or its kind would die
+/// out.
 std::vector<Vec3> OpenPoints(const MainRV& entry) {
     std::vector<Vec3> active;
     for (const Ref<Object>& point : entry.randomPoints) {
@@ -28,7 +29,8 @@ std::vector<Vec3> OpenPoints(const MainRV& entry) {
     }
     std::vector<Vec3> vacant = active;
     for (const Ref<Object>& pickup : FindAllByTag(Tags::RV)) {
-        std::erase_if(vacant, [&pickup](Vec3 point) { return FlatDistance(point, pickup->Position()) < kElbowRoom; });
+        std::erase_if(vacant,
+                      [&pickup](Vec3 point) { return FlatDistance(point, pickup->Position()) < kElbowRoom; });
     }
     return vacant.empty() ? active : vacant;
 }
@@ -48,7 +50,8 @@ RVSpawning* RVSpawning::OfScene() {
 }
 
 void RVSpawning::SpawnEachKind() {
-    for (const RvTypes kind : {RvTypes::moneyBag, RvTypes::hoverboard, RvTypes::diamondBag, RvTypes::magicGlove})
+    for (const RvTypes kind :
+         {RvTypes::moneyBag, RvTypes::hoverboard, RvTypes::diamondBag, RvTypes::magicGlove})
         SpawnSomeTime(kind);
 }
 

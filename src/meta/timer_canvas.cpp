@@ -26,6 +26,8 @@ void TimerCanvas::Update() {
     Owner().SetActive(false);
 }
 
-void TimerCanvas::Show(int seconds) { timerText->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60)); }
+void TimerCanvas::Show(int seconds) {
+    timerText->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+}
 
 }  // namespace spud

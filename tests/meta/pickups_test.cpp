@@ -182,7 +182,8 @@ TEST_F(PickupsTest, EverySpotIsInReachAndTheSpawnersAreOffAllZones) {
     OpenQuietly();
     for (const Vec3 spot : plan::kPickupSpots) {
         const Shape pickup{.center = spot + kUp, .radius = 0.7f};
-        for (Object* object : ObjectsWhere([](Object& o) { return o.Get<BoxCollider>() && o.tag != "Untagged"; })) {
+        for (Object* object :
+             ObjectsWhere([](Object& o) { return o.Get<BoxCollider>() && o.tag != "Untagged"; })) {
             const Shape zone = object->Get<BoxCollider>()->WorldShape();
             const bool isWholeRoom = glm::length(zone.halfCore) > 4;
             if (isWholeRoom || object->HasTag(Tags::Money)) continue;

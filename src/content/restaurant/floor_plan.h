@@ -85,13 +85,13 @@ inline const StaffSpots kDriveThruCashier{{11.4f, 0, 8.4f}, {9.4f, 0, 7.8f}, {9.
 
 /// Where pickups turn up: in nooks that nobody has to pass.
 inline const std::array kPickupSpots{Vec3{-5.4f, 0, -1.6f}, Vec3{5.4f, 0, -1.6f}, Vec3{-5.4f, 0, -5.6f},
-                                     Vec3{5.4f, 0, -5.6f},  Vec3{8.7f, 0, -2.6f}, Vec3{-12.4f, 0, 5.9f}};
+                                     Vec3{5.4f, 0, -5.6f},  Vec3{8.7f, 0, -2.6f}, Vec3{-12.3f, 0, 7.2f}};
 /// A pad puts its money bag on the nearest of these.
-inline const std::array kPadBagSpots{
-    Vec3{-3.4f, 0, 8.1f},  Vec3{0.2f, 0, 8.6f},  Vec3{6.6f, 0, 9.2f},     Vec3{12.6f, 0, 8.9f},
-    Vec3{-2.4f, 0, 2.2f},  Vec3{3, 0, 2.5f},     Vec3{-3.3f, 0, -1.6f},   Vec3{3.3f, 0, -1.6f},
-    Vec3{-3.3f, 0, -5.6f}, Vec3{3.3f, 0, -5.6f}, Vec3{-6, 0, -12.7f},     Vec3{8.6f, 0, 0.8f},
-    Vec3{13.3f, 0, -0.6f}, Vec3{-13.75f, 0, -1}, Vec3{-13.75f, 0, -6.6f}};
+inline const std::array kPadBagSpots{Vec3{-3.4f, 0, 8.1f},  Vec3{0.2f, 0, 8.6f},  Vec3{6.6f, 0, 9.2f},
+                                     Vec3{12.6f, 0, 8.9f},  Vec3{-2.4f, 0, 2.2f}, Vec3{3, 0, 2.5f},
+                                     Vec3{-3.3f, 0, -1.6f}, Vec3{3.3f, 0, -1.6f}, Vec3{-3.3f, 0, -5.6f},
+                                     Vec3{3.3f, 0, -5.6f},  Vec3{-6, 0, -12.7f},  Vec3{8.6f, 0, 0.8f},
+                                     Vec3{13.3f, 0, -0.6f}, Vec3{-13.75f, 0, -1}, Vec3{-13.75f, 0, -6.6f}};
 
 // Decor. The neon arch stands over the door.
 inline const Vec3 kDrinks{9.1f, 0, 3.8f};

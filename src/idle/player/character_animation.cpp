@@ -32,7 +32,8 @@ void CharacterAnimation::CharacterChanged(Object& newCharacter) {
     character = newCharacter;
     animator = newCharacter.Get<Animator>();
     if (const Ref<Object> boosts = Owner().Find("RVs")) {
-        if (boosts->Get<MagicGloveRV>()->magicGlovesOpen) character->Get<IdleCharacterMagicGlove>()->OpenGloves();
+        if (boosts->Get<MagicGloveRV>()->magicGlovesOpen)
+            character->Get<IdleCharacterMagicGlove>()->OpenGloves();
         // Either way: a model that was put away during a ride would come back riding for good.
         OnHoverboard(Owner().Get<JoystickControl>()->isOnHoverboard);
     }

@@ -11,7 +11,7 @@ using namespace palette;
 
 /// Tied at the neck, with its mouth open at y = 0.55.
 void AddSack(MeshBuilder& m, Color cloth, Color cord) {
-    const std::vector<ProfilePoint> profile{{0, -0.65f},   {0.42f, -0.62f}, {0.64f, -0.38f}, {0.63f, -0.08f},
+    const std::vector<ProfilePoint> profile{{0, -0.65f},    {0.42f, -0.62f}, {0.64f, -0.38f}, {0.63f, -0.08f},
                                             {0.45f, 0.18f}, {0.25f, 0.32f},  {0.34f, 0.46f},  {0.46f, 0.56f},
                                             {0.3f, 0.52f},  {0, 0.42f}};
     m.Add(Lathe(profile, 14), cloth).ShadedBelow(0.8f);
@@ -78,7 +78,8 @@ MeshRef HoverboardModel() {
         const Vec3 oval{1, 1, 2.05f};
         m.Add(Cylinder(0.54f, 0.14f, 0.05f, 18), kPink).Scaled(oval).At({0, -0.08f, 0});
         m.Add(Disc(0.43f, 18), kTeal).Scaled({1, 1, 2.25f});
-        m.Add(Extrusion({{0, 0.22f}, {0.26f, 0}, {0.26f, -0.16f}, {0, 0.05f}, {-0.26f, -0.16f}, {-0.26f, 0}}, 0.02f),
+        m.Add(Extrusion({{0, 0.22f}, {0.26f, 0}, {0.26f, -0.16f}, {0, 0.05f}, {-0.26f, -0.16f}, {-0.26f, 0}},
+                        0.02f),
               kYellow)
             .Turned({90, 0, 0})
             .At({0, 0.01f, -0.58f})
@@ -99,6 +100,7 @@ ParticleSettings PickupGlitter(Color color, Vec3 box, float rate) {
     glitter.rate = rate;
     glitter.loop = glitter.playWhenEnabled = true;
     glitter.speed = {0.2f, 0.8f};
+    glitter.size = {0.3f, 0.6f};
     return glitter;
 }
 

@@ -24,7 +24,7 @@ void AddTakeButton(Object& card, RV& offer) {
     offer.adImage = video.icon->Owner();
     offer.textBtnAd = video.root;
     offer.textBtnFree = AddButton(looks, "Free", Centered(size), kGreen, "gift", "FREE").root;
-    offer.loadingCircle = AddIcon(root, "Loading", "loading", At(kTopRight, {-14, -14}, {76, 76})).Owner();
+    offer.loadingCircle = AddIcon(root, "Loading", "loading", At(kMiddleRight, {-38, 6}, {52, 52})).Owner();
     Whirl(*offer.loadingCircle, 240);
 }
 
@@ -32,22 +32,24 @@ void AddTakeButton(Object& card, RV& offer) {
 
 Text& AddPickupOffer(RV& offer, const PickupAdvert& advert) {
     MakeScreenCanvas(offer.Owner(), canvas_order::kNotice);
-    Object& card = AddCard(offer.Owner(), "PickupCard", Centered({680, 410}, {0, 330}), kCream, 48);
+    // Just under the buttons of a short screen; a tall one has room to clear the player's head.
+    Object& card = AddCard(offer.Owner(), "PickupCard", At({0.5f, 0.72f}, {0, -195}, {680, 400}), kCream, 48);
     card.Add<PopIn>();
     offer.canvas = card;
-    AddRibbon(card, advert.title, At(kTopCenter, {-40, 16}, {500, 104}), advert.color);
+    AddRibbon(card, advert.title, At(kTopCenter, {-20, 10}, {440, 96}), advert.color);
 
-    Object& stage = AddCard(card, "Stage", Centered({260, 310}, {-182, -20}), Mix(advert.color, kWhite, 0.45f));
+    Object& stage = AddCard(card, "Stage", Centered({260, 304}, {-182, -22}), Mix(advert.color, kWhite, 0.45f));
     AddSunburst(stage, Centered({244, 244}));
     Image& portrait = AddImage(stage, "Portrait", {}, Centered({250, 250}));
     portrait.sprite = advert.portrait;
     portrait.Owner().Add<Sway>(5.0f);
 
-    AddIcon(card, "Icon", advert.icon, Centered({104, 104}, {kColumn - 112, 88}));
-    Text& reward = AddLabel(card, "Reward", advert.reward, Centered({210, 110}, {kColumn + 50, 88}), 88, kYellow);
-    AddText(card, "Caption", advert.caption, Centered({370, 52}, {kColumn, 2}), kSmallText);
+    AddIcon(card, "Icon", advert.icon, Centered({104, 104}, {kColumn - 112, 82}));
+    Text& reward =
+        AddLabel(card, "Reward", advert.reward, Centered({210, 110}, {kColumn + 50, 82}), 88, kYellow);
+    AddText(card, "Caption", advert.caption, Centered({370, 52}, {kColumn, -2}), kSmallText);
     AddTakeButton(card, offer);
-    offer.closeBtn = AddCloseButton(card, kTopRight, {-40, 0}).button;
+    offer.closeBtn = AddCloseButton(card, kTopRight, {-56, 8}).button;
     return reward;
 }
 

@@ -20,8 +20,8 @@ struct PickupAdvert {
     std::string_view caption;  ///< below them
 };
 
-/// Fills the offer's object with a card, and wires it. The card floats above the player and dims nothing, so that
-/// walking on is an answer too. Answers with the reward's text.
+/// Fills the offer's object with a card, and wires it. The card floats above the player and dims nothing, so
+/// that walking on is an answer too. Answers with the reward's text.
 Text& AddPickupOffer(RV& offer, const PickupAdvert& advert);
 
 }  // namespace spud

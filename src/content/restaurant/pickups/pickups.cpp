@@ -31,7 +31,7 @@ namespace {
 using namespace palette;
 
 constexpr float kTriggerRadius = 0.7f;  ///< metres
-constexpr float kFloatHeight = 1.2f;    ///< metres
+constexpr float kFloatHeight = 1.4f;    ///< metres
 constexpr float kLeanBack = -25;        ///< degrees; shows its face to the camera above
 
 struct PickupLook {
@@ -39,13 +39,13 @@ struct PickupLook {
     MeshRef (*model)();
     Color color;
     Vec3 turn{0};  ///< degrees that bring its best side to the front
-    float scale = 1;
+    float scale = 1.2f;
 };
 
 const PickupLook kMoneyBagLook{"MoneyBag", MoneyBagModel, kGreen};
 const PickupLook kDiamondBagLook{"DiamondBag", DiamondBagModel, kGem};
-const PickupLook kHoverboardLook{"HoverboardPickup", HoverboardModel, kBlue, {-50, 90, 90}, 0.85f};
-const PickupLook kGloveLook{"GlovePickup", GlovePickupModel, kPink, {0, 0, 12}, 1.1f};
+const PickupLook kHoverboardLook{"HoverboardPickup", HoverboardModel, kBlue, {-50, 90, 90}, 1};
+const PickupLook kGloveLook{"GlovePickup", GlovePickupModel, kPink, {0, 0, 12}, 1.3f};
 
 Material Shine() { return {.gloss = 0.7f, .glow = 0.25f}; }
 
@@ -64,9 +64,10 @@ const SharedController& PickupController() {
                                 .MoveY({{0, 0}, {0.25f, 0.25f}, {0.5f, 0}, {0.75f, 0.25f}})
                                 .TurnY(Swing(28)));
         c.From("Appear", "Float").AtEnd();
-        c.AddTriggered("trigger",
-                       Clip::Once(0.33f).On("Floater").MoveY(Ramp(0, 1.8f)).Scale({{0, 1}, {0.4f, 1.4f}, {1, 0.01f}}),
-                       0.05f);
+        c.AddTriggered(
+            "trigger",
+            Clip::Once(0.33f).On("Floater").MoveY(Ramp(0, 1.8f)).Scale({{0, 1}, {0.4f, 1.4f}, {1, 0.01f}}),
+            0.05f);
         return c.Share();
     }();
     return kController;
@@ -114,7 +115,8 @@ void BuildDiamondBag(Object& root, const PickupsTuning& tuning) {
     bag.startingDiamondAmount = tuning.diamondBag.starting;
     bag.increaseDiamondAmount = tuning.diamondBag.increase;
     bag.limitDiamondAmount = tuning.diamondBag.limit;
-    bag.valueText = AddPickupOffer(bag, {"GEM BAG", kTeal, PictureOf(kDiamondBagLook), "gem", "", "Gems hire staff"});
+    bag.valueText =
+        AddPickupOffer(bag, {"GEM BAG", kTeal, PictureOf(kDiamondBagLook), "gem", "", "Gems hire staff"});
 }
 
 void BuildHoverboard(Object& root, const PickupsTuning& tuning) {
@@ -124,9 +126,10 @@ void BuildHoverboard(Object& root, const PickupsTuning& tuning) {
 }
 
 void BuildGlove(Object& root, const PickupsTuning& tuning) {
-    AddPickupOffer(AddPickup<MagicGlove>(root, kGloveLook, tuning),
-                   {"MAGIC GLOVE", kPurple, PictureOf(kGloveLook), "stack", fmt::format("+{}", MagicGloveRV::kExtraItems),
-                    fmt::format("Carry for {:.0f} s", tuning.gloveTime)});
+    AddPickupOffer(
+        AddPickup<MagicGlove>(root, kGloveLook, tuning),
+        {"MAGIC GLOVE", kPurple, PictureOf(kGloveLook), "stack", fmt::format("+{}", MagicGloveRV::kExtraItems),
+         fmt::format("Carry for {:.0f} s", tuning.gloveTime)});
 }
 
 Template Tuned(void (*build)(Object&, const PickupsTuning&), const PickupsTuning& tuning) {

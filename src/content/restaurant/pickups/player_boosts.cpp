@@ -38,7 +38,7 @@ Object& AddBoard(Object& boosts, Object& riders) {
     Object& board = AddModel(boosts, "Hoverboard", HoverboardModel(), kUp * kDeckHeight, {.glow = 0.3f});
     board.Add<Bob>(kUp * 0.04f, 1.2f);
     board.Add<BoardDeck>().riders = riders;
-    AddEffect(board, "Wake", PickupGlitter(kGem, {1.1f, 0.1f, 0.2f}, 30), {0, -0.1f, -1.2f});
+    AddEffect(board, "Wake", PickupGlitter(kGem, {1.1f, 0.1f, 0.2f}, 18), {0, -0.1f, -1.2f});
     board.SetActive(false);
     return board;
 }
