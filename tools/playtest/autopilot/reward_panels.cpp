@@ -35,7 +35,10 @@ bool ClaimTasks(Finger& finger) {
     const Ref<DailyTaskManagerChickenRestaurant> board = Registry().dailyTaskManagerChickenRestaurant;
     if (!board) return false;
     Object& root = board->Owner();
-    if (TapFirstUsable(finger, root.Find("Canvas"), "ClaimButton")) return true;
+    if (TapFirstUsable(finger, root.Find("Canvas"), "ClaimButton")) {
+        finger.Wait(0.9);  // watches the reward fly to its counter
+        return true;
+    }
     // It finishes its walk first.
     return !finger.IsDown() && root.Find("OpenDailyTask/Notification")->IsActive() &&
            TryTap(finger, root.Find("OpenDailyTask"));

@@ -42,16 +42,16 @@ SharedController NotificationMoves() {
     return moves;
 }
 
-/// An upright card, so that the band at the top of the screen stays free.
+/// Level with the play button across from it, and above the onboarding's cards.
 void AddTaskButton(Object& board) {
-    constexpr Vec2 kSize{244, 250};
+    constexpr Vec2 kSize{360, 170};
     const Vec2 slot = hud::LeftSlot(0).position;
-    Object& button = AddCard(board, "OpenDailyTask", At(kTopLeft, slot + Vec2{50, -24}, kSize), kCream);
-    Object& dial = AddImage(button, "TaskImageBG", "circle", At(kTopCenter, {0, -24}, Vec2{128}), kInk).Owner();
+    Object& button = AddCard(board, "OpenDailyTask", At(kTopLeft, slot + Vec2{140, 14}, kSize), kCream);
+    Object& dial = AddImage(button, "TaskImageBG", "circle", At(kMiddleLeft, {28, 0}, Vec2{128}), kInk).Owner();
     AddImage(dial, "Face", "circle", Fill(Vec2{kOutlineWidth}), kBlue);
     AddIcon(dial, "TaskImage", "tasks", Fill(Vec2{14}));
-    AddText(button, "TaskText", "", At(kBottomCenter, {0, 116}, {222, 96}), kSmallText);
-    AddProgress(button, At(kBottomCenter, {0, 46}, {212, 48}), kGreen);
+    AddText(button, "TaskText", "", Centered({250, 94}, {42, 30}), kSmallText);
+    AddProgress(button, Centered({240, 48}, {42, -42}), kGreen);
     AddBadge(button, "Notification").SetActive(false);
     button.Add<Button>().face = dial;
     button.Add<Animator>(NotificationMoves());
