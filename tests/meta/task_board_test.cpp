@@ -167,8 +167,9 @@ TEST_F(TaskBoardTest, TheAutopilotFinishesTheFirstBatchAndClaimsItsGift) {
     Prefs().SetFloat("Money", 150);
     Open();
     Autopilot pilot(*finger, PlayMode::Restaurant);
-    ASSERT_TRUE(pilot.PlayUntil([] { return Prefs().GetInt(Key("lastCompletedIndex")) == 3; }, 8 * 60));
+    ASSERT_TRUE(pilot.PlayUntil([] { return TextOf("OpenDailyTask/TaskText") == "Collect Big Gift"; }, 8 * 60));
     const float gems = Gems();
+    ASSERT_TRUE(pilot.PlayUntil([] { return Prefs().GetInt(Key("lastCompletedIndex")) == 3; }, 5));
     RunFor(1);
     EXPECT_EQ(Gems() - gems, 5);
     EXPECT_TRUE(pilot.PlayUntil([] { return !Get("TaskBoard/Canvas").IsActive(); }, 5));
