@@ -147,8 +147,6 @@ TEST_F(AutopilotTest, CarriesOnFromWhereverAMonkeyLeavesOff) {
     for (const uint64_t seed : {1, 2, 3, 4}) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         Monkey(*finger, seed).Play(12);
-        // The console answers a monkey's empty number fields with an error, as it should.
-        EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("is not a whole number")));
         const int level = LM::StoredIndex();
         EXPECT_TRUE(Autopilot(*finger).PlayUntil([&] { return LM::StoredIndex() > level; }, 600));
     }

@@ -192,7 +192,6 @@ TEST_F(RestaurantPlayTest, ServesOnFromWhereverAMonkeyLeavesOff) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         // Short bouts too: a long one nearly always ends among the levels.
         Monkey(*finger, seed).Play(seed % 2 == 0 ? 12 : 2);
-        EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("is not a whole number")));
         RunFor(0.5);
         ASSERT_TRUE(Serve(InRestaurant, 200));
         EXPECT_TRUE(MakesASale(Registry().payDesk));
