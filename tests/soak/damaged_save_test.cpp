@@ -12,11 +12,12 @@ namespace {
 
 constexpr int kShards = 8;
 
-/// A negative, a huge and a wrongly typed value in place of this one.
+/// In place of this value: a negative one, a large one that a range check may let through, a huge one, and one
+/// of another type.
 std::vector<Store::Value> Corruptions(const Store::Value& value) {
-    if (std::holds_alternative<int>(value)) return {-7, INT_MAX, "seven"};
-    if (std::holds_alternative<float>(value)) return {-7.5f, 3e38f, 7};
-    return {"-7", std::string(40, '9'), 7.5f};
+    if (std::holds_alternative<int>(value)) return {-7, 9999, INT_MAX, "seven"};
+    if (std::holds_alternative<float>(value)) return {-7.5f, 1e14f, 3e38f, 7};
+    return {"-7", "9999999999999999", std::string(40, '9'), 7.5f};
 }
 
 void ExpectStartsAndPlays(const Store::Entries& save) {
