@@ -22,6 +22,7 @@ GameData GameData::Load() {
     data.lounge = LoungeData::Load();
     data.tasks = TaskBoardData::Read(DataNode::Load("restaurant/tasks.toml"), data);
     data.returning = ReturningData::Read(DataNode::Load("restaurant/returning.toml"));
+    data.giftWheel = GiftWheelData::Read(DataNode::Load("restaurant/gift_wheel.toml"));
     data.shop = ShopCatalog::Load();
     data.wheel = WheelData::Read(DataNode::Load("wheel.toml"));
     ReadSocialLinks();  // so that a bad one is refused now, and not when a level is built

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "content/restaurant/guidance/onboarding_data.h"
 #include "content/restaurant/lounge/lounge_data.h"
 #include "content/restaurant/pickups/pickups_data.h"
 #include "content/restaurant/player_tuning.h"
+#include "content/restaurant/prizes/gift_wheel_data.h"
 #include "content/restaurant/rewards/reward_data.h"
 #include "content/restaurant/service_data.h"
 #include "content/restaurant/staff/staff_data.h"
@@ -12,7 +14,6 @@
 #include "content/runner/runner_tuning.h"
 #include "content/runner/wheel_data.h"
 #include "content/shop/shop_catalog.h"
-#include "content/restaurant/guidance/onboarding_data.h"
 
 namespace spud {
 
@@ -26,6 +27,7 @@ struct GameData {
     ShopCatalog shop;
     LoungeData lounge;
     PickupsTuning pickups;
+    GiftWheelData giftWheel;
     PlayerTuning restaurantPlayer;
     ServiceTuning service;
     VisitorsTuning visitors;

@@ -97,6 +97,14 @@ bool DailyTaskManagerBase<T>::CheckMissionActiveInScene(std::string_view mission
 }
 
 template <class T>
+bool DailyTaskManagerBase<T>::IsWaitingFor(Missions mission) const {
+    for (int slot = 0; slot < kTasksInBatch && !isRetired; ++slot) {
+        if (MissionIn(slot).mission == mission && !IsMet(slot)) return true;
+    }
+    return false;
+}
+
+template <class T>
 void DailyTaskManagerBase<T>::ResetTasks(bool resetAll) {
     for (size_t i = 0; i < kMissionKinds.size(); ++i) {
         if (resetAll || !kMissionKinds[i].isCumulative) progress->SetCount(static_cast<Missions>(i), 0);

@@ -38,6 +38,8 @@ public:
     /// Starts the list again.
     void ResetPlayerPrefs();
     bool CheckMissionActiveInScene(std::string_view mission) const;
+    /// Whether a task on show still lacks progress of this kind.
+    bool IsWaitingFor(Missions mission) const;
 
     bool Task1Completed() const { return progress->IsClaimed(0); }
     bool Task2Completed() const { return progress->IsClaimed(1); }

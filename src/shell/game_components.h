@@ -12,6 +12,7 @@ class Camera;
 class CustomerSpawnerForLine;
 class DailyTaskManagerChickenRestaurant;
 class DiamondPool;
+class DiamondRVForBuying;
 class FloatingStick;
 class FootPrintPool;
 class IdleCharacterAnimation;
@@ -41,6 +42,7 @@ public:
     Ref<Object> joystickCanvas;  ///< its first child is the stick
     Ref<FootPrintPool> footPrintPool;
     Ref<DiamondPool> diamondPool;
+    Ref<DiamondRVForBuying> diamondRVForBuying;
     Ref<DailyTaskManagerChickenRestaurant> dailyTaskManagerChickenRestaurant;  ///< optional; see ReportTask
     Ref<OpenShop> openShop;                                                    ///< of the character shop
     Ref<Onboarding> onboardingManager;  ///< gone after its last step

@@ -4,6 +4,7 @@
 #include "content/restaurant/lounge/lounge.h"
 #include "content/restaurant/options_panel.h"
 #include "content/restaurant/pickups/pickups.h"
+#include "content/restaurant/prizes/prizes.h"
 #include "content/restaurant/product_pools.h"
 #include "content/restaurant/restaurant_cameras.h"
 #include "content/restaurant/restaurant_hud.h"
@@ -63,6 +64,10 @@ void BuildRestaurantScene(Scene& scene, const GameData& data) {
     AddLooseGems(parts);
     AddCharacterShop(parts);
     AddUnlockChain(parts, building);
+    AddGemOffer(parts);
+    AddTipJar(parts);
+    AddGiftWheel(parts);
+    AddGoldenHen(parts);
     AddStaffAndUpgrades(parts);
     AddWelcomeWindows(parts);
     AddGuidance(parts);

@@ -10,6 +10,7 @@
 #include "idle/player/idle_character_collision.h"
 #include "idle/staff/worker.h"
 #include "meta/pad_money_bag.h"
+#include "meta/gem_offer.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/character_controller.h"
 #include "platform/scene/world.h"
@@ -109,6 +110,7 @@ void BuyNewThing::OpeningProcess() {
     if (IsPaid()) return;
     const Step step = PayStep();
     if (step == Step::WalletEmpty && openedPart > 0) PadMoneyBag::PlayerRanDry(Owner());
+    if (step == Step::WalletEmpty) OfferGems();
     if (step == Step::TooSoon || step == Step::WalletEmpty) return;
     SaveSystem();
     if (step == Step::PaidInFull) {
@@ -121,6 +123,19 @@ void BuyNewThing::PlayerExitTrigger() {
     PadMoneyBag::PlayerLeft(Owner());
     ShowIfSet(notEnoughWarning, false);
     buyCanvas->Reset();
+    HideGemOffer();
+}
+
+void BuyNewThing::OfferGems() {
+    if (openedPart <= cost / 2 || std::exchange(diamondRVCheckedOnce, true)) return;
+    DiamondRVForBuying& offer = *Registry().diamondRVForBuying;
+    offer.SetValues(cost - openedPart, *this);
+    offer.Show();
+}
+
+void BuyNewThing::HideGemOffer() {
+    diamondRVCheckedOnce = false;
+    if (const Ref<DiamondRVForBuying> offer = Registry().diamondRVForBuying) offer->Withdraw(*this);
 }
 
 void BuyNewThing::OpenWithRV() {
@@ -136,6 +151,7 @@ Ref<BuyNewThingWithSelection> BuyNewThing::Variants() const { return Owner().Get
 
 void BuyNewThing::OpenButtonsIfThereIsOptions() {
     optionsShown = true;
+    HideGemOffer();
     canvas->SetActive(false);
     Variants()->OpenCanvas();
     CheckSliding();
@@ -168,6 +184,7 @@ void BuyNewThing::GrantStars() {
 
 void BuyNewThing::OpenArea() {
     isOpen = true;
+    HideGemOffer();
     canvas->Get<Collider>()->SetEnabled(false);
     canvas->SetActive(false);
     oldArea->SetActive(false);

@@ -68,6 +68,8 @@ private:
     void CloseArea();
     Ref<BuyNewThingWithSelection> Variants() const;
     void OpenButtonsIfThereIsOptions();
+    void OfferGems();
+    void HideGemOffer();
     void OpenAreaNew(bool withRV);
     void GrantStars();
     void ArrangeObjectAffectedByThisAfterBought(bool newBought);
@@ -79,6 +81,7 @@ private:
 
     bool isOpen = false;
     bool optionsShown = false;
+    bool diamondRVCheckedOnce = false;  ///< the gem offer was shown during this stay
 };
 
 /// Closes every pad's unlocks when the scene loads. The pads then reopen what was bought, link by link.

@@ -22,6 +22,7 @@ public:
     Ref<CharacterAnimation> animation;
     Ref<PlusStack> plusStackUI;
     Ref<Object> fullText;  ///< the label over a full column
+    Ref<Object> frontCamera;  ///< the shot of a meeting with a special animal
 
     // Bottom first.
     std::vector<Ref<Object>> backStackingList;

@@ -7,6 +7,7 @@
 #include "idle/player/zone_rule.h"
 #include "idle/tags.h"
 #include "meta/rv.h"
+#include "meta/tip_jar.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/image.h"
 #include "shell/sound_manager_general.h"
@@ -71,6 +72,13 @@ void IdleCharacterCollision::NullUpgrade() {
 
 void IdleCharacterCollision::NullValuesWhenVIPLeave() {
     if (colliderTouched && colliderTouched->Owner().HasTag(Tags::VipAcception)) colliderTouched = nullptr;
+}
+
+void IdleCharacterCollision::NullTipJar() {
+    if (!tipJarRV) return;
+    Forget(*tipJarRV->trigger);
+    tipJarRV->fillingImage->SetFillAmount(0);
+    tipJarRV = nullptr;
 }
 
 void IdleCharacterCollision::InstantiateMoney() {

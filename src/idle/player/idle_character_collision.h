@@ -7,6 +7,7 @@ namespace spud {
 
 class JoystickControl;
 class RV;
+class TipJarRV;
 class UpgradeAreaNew;
 
 /// The player in the zones: it adds the rows of PlayerZones, and works only while the stick is released.
@@ -22,6 +23,7 @@ public:
     bool onPackagingPosition = false;    ///< placed at the packaging spot during this stay
     Ref<UpgradeAreaNew> upgradeTouched;  ///< held beside the remembered zone
     Ref<RV> currentRV;                   ///< so is this: a pickup may turn up under a player at work
+    Ref<TipJarRV> tipJarRV;
     bool onProcess = false;              ///< the speed pad has been tried during this stay
 
     /// Forgets the zone, and allows the next transfer at once.
@@ -32,6 +34,8 @@ public:
     void OpenedNewArea() { colliderTouched = nullptr; }
     /// The upgrade pad under the player has sold its level.
     void NullUpgrade();
+    /// Lets go of the tip jar, and empties its ring.
+    void NullTipJar();
     void InstantiateMoney();
     /// Picks up a loose bill for good.
     void SetMoney(Collider& other);

@@ -18,6 +18,8 @@
 #include "idle/staff/worker.h"
 #include "idle/tags.h"
 #include "meta/rv.h"
+#include "meta/gift_wheel.h"
+#include "meta/tip_jar.h"
 #include "platform/core/game_clock.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
@@ -153,6 +155,19 @@ void LeavePickup(Walker& player, Collider& zone) {
     if (player.currentRV == offer) player.currentRV = nullptr;
 }
 
+// Prizes
+
+void EnterGiftWheel(Walker&, Collider& zone) { OnGrandparentOf<RVGiftWheel>(zone)->Open(); }
+
+void EnterTipJar(Walker& player, Collider& zone) {
+    player.colliderTouched = zone;
+    player.tipJarRV = zone.Owner().GetInParent<TipJarRV>();
+}
+
+void WaitAtTipJar(Walker& player, Collider&) { player.tipJarRV->Process(); }
+
+void LeaveTipJar(Walker& player, Collider&) { player.NullTipJar(); }
+
 // The view
 
 template <Ref<Object> Walker::*chosen>
@@ -215,6 +230,8 @@ constexpr ZoneRule<Walker> kPlayerZones[] = {
     {.tag = Tags::UpgradeSpeed, .enter = EnterSpeedPad, .stay = BuySpeed, .exit = LeaveSpeedPad},
     {.tag = Tags::RafBallArea, .enter = EnterShelf, .stay = TakeBallFromDistrubitor, .exit = LeaveShelf},
     {.tag = Tags::VipAcception, .enter = GreetVip, .stay = AttendVip, .exit = LeaveVip},
+    {.tag = Tags::RVGiftWheel, .enter = EnterGiftWheel},
+    {.tag = Tags::TipJar, .enter = EnterTipJar, .stay = WaitAtTipJar, .exit = LeaveTipJar},
     {.tag = Tags::Money, .enter = TouchBill},
     {.tag = Tags::Diamond, .enter = TouchGem},
     {.tag = Tags::RV, .enter = EnterPickup, .exit = LeavePickup},

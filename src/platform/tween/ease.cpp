@@ -19,6 +19,10 @@ float Eased(Ease ease, float progress) {
             return glm::quadraticEaseInOut(progress);
         case Ease::OutCubic:
             return glm::cubicEaseOut(progress);
+        case Ease::InSine:
+            return glm::sineEaseIn(progress);
+        case Ease::OutSine:
+            return glm::sineEaseOut(progress);
         case Ease::InOutSine:
             return glm::sineEaseInOut(progress);
         case Ease::InBack:

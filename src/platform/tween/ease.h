@@ -8,6 +8,8 @@ enum class Ease {
     OutQuad,
     InOutQuad,
     OutCubic,
+    InSine,
+    OutSine,
     InOutSine,
     InBack,
     OutBack,

@@ -31,6 +31,9 @@ constexpr Chore kChores[] = {
     chores::FetchFreePickup,     //
     chores::TryBallShelf,        //
     chores::CollectBills,        //
+    chores::VisitGiftWheel,      //
+    chores::VisitAnimal,         //
+    chores::CollectTips,         //
     chores::HireWorkers,         //
     chores::BuyUpgrades,         //
     chores::BuyPads,             //
@@ -40,6 +43,8 @@ constexpr Chore kChores[] = {
 using PanelHandler = bool (*)(Finger& finger);
 constexpr PanelHandler kPanelHandlers[] = {
     chores::AnswerHiringPanel,
+    chores::TakeFreeSpin,
+    chores::AnswerAnimal,
     chores::ChooseVariant,
     chores::AcceptVip,  //
     chores::TakeFreePickup,

@@ -39,6 +39,14 @@ bool AcceptVip(Finger& finger);
 /// A VIP is coming or waiting, and leaves as soon as the counter is empty.
 bool IsVipExpected();
 
+// prizes.cpp
+void VisitGiftWheel(ErrandBoard& board);
+void VisitAnimal(ErrandBoard& board);
+void CollectTips(ErrandBoard& board);
+bool TakeFreeSpin(Finger& finger);
+/// Takes the plain gift.
+bool AnswerAnimal(Finger& finger);
+
 // variants.cpp: a panel handler
 bool ChooseVariant(Finger& finger);
 
