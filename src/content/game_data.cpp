@@ -17,7 +17,8 @@ GameData GameData::Load() {
     data.unlockChain = PadData::ReadChain(chain);
     data.starLevels = StarLevelData::ReadAll(chain, data.unlockChain);
     data.staff = StaffData::Read(DataNode::Load("restaurant/staff.toml"), data.unlockChain);
-    data.onboarding = OnboardingStepData::ReadAll(DataNode::Load("restaurant/onboarding.toml"), data.unlockChain, data.staff);
+    data.onboarding =
+        OnboardingStepData::ReadAll(DataNode::Load("restaurant/onboarding.toml"), data.unlockChain, data.staff);
     data.visitors = VisitorsTuning::Read(DataNode::Load("restaurant/visitors.toml"));
     data.lounge = LoungeData::Load();
     data.tasks = TaskBoardData::Read(DataNode::Load("restaurant/tasks.toml"), data);

@@ -1,4 +1,3 @@
-#include "services/video_offer.h"
 #include "economy/buyable_item.h"
 
 #include <fmt/format.h>
@@ -14,6 +13,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "services/video_offer.h"
 #include "shell/vibrations.h"
 
 namespace spud {
@@ -76,7 +76,9 @@ void BuyableItem::Update() {
     RefreshBuyButton();
 }
 
-bool BuyableItem::IsAffordable() const { return MoneyManager::Instance() && MoneyManager::Instance()->money >= price; }
+bool BuyableItem::IsAffordable() const {
+    return MoneyManager::Instance() && MoneyManager::Instance()->money >= price;
+}
 
 void BuyableItem::RefreshBuyButton() {
     if (state != States::NonBought) return;

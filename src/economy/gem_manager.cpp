@@ -33,7 +33,8 @@ void CurrencyBaseManager::CreateCurrency(int count, bool saveCurrencyImmediately
     }
 }
 
-void CurrencyBaseManager::Launch(int count, Vec3 screenPoint, FlightPath path, float unitValue, bool saveFirst) {
+void CurrencyBaseManager::Launch(int count, Vec3 screenPoint, FlightPath path, float unitValue,
+                                 bool saveFirst) {
     const auto arrived = [this, unitValue, saveFirst](int units) {
         if (saveFirst) SaveCurrency();
         IncreaseCurrencyAndSave(static_cast<float>(units) * unitValue);

@@ -25,8 +25,8 @@ public:
     /// Pays `count` units as flights from `position`, a screen point when `isUI` and else a place in the
     /// world. From the world they are scattered when `isRandom`; if not, a `currencyValue` other than 0
     /// replaces the worth of each.
-    virtual void CreateCurrency(int count, bool saveCurrencyImmediately, Vec3 position, bool isUI, bool isRandom,
-                                int currencyValue);
+    virtual void CreateCurrency(int count, bool saveCurrencyImmediately, Vec3 position, bool isUI,
+                                bool isRandom, int currencyValue);
     /// A charge is negative; the caller tests the balance first.
     virtual void IncreaseCurrencyAndSave(float addingCurrency);
     virtual void SaveCurrency() {}

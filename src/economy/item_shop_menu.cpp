@@ -17,7 +17,9 @@ void SetAnchoredY(Widget& widget, float y) { widget.SetAnchoredPosition({widget.
 
 }  // namespace
 
-int ItemShopMenu::StoredPosition(std::string_view key) const { return Prefs().GetInt(key, 0, 0, Count(items) - 1); }
+int ItemShopMenu::StoredPosition(std::string_view key) const {
+    return Prefs().GetInt(key, 0, 0, Count(items) - 1);
+}
 
 void ItemShopMenu::Initialize() {
     sectionButton->onClick.Subscribe(*this, &ItemShopMenu::OpenContent);
@@ -63,7 +65,9 @@ void ItemShopMenu::SaveLastSelectedItem(BuyableItem& item) {
     shopManager->SaveSelectedObjectIndex(type, position);
 }
 
-void ItemShopMenu::SaveLastActiveItem(BuyableItem& item) { Prefs().SetInt(LastActiveItem(), IndexOf(items, item)); }
+void ItemShopMenu::SaveLastActiveItem(BuyableItem& item) {
+    Prefs().SetInt(LastActiveItem(), IndexOf(items, item));
+}
 
 void ItemShopMenuManager::Created() {
     Prefs().EnsureInt(LastActiveMenu, 0);

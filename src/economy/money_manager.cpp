@@ -19,7 +19,8 @@ constexpr float kLargestPulse = 1.4f;
 void MoneyManager::Created() {
     Singleton::Created();
     money = MoneyBalance::Get();
-    for (int i = 0; i < moneyPoolCount; ++i) moneyList.emplace_back(Instantiate(moneyObject, Owner()))->SetActive(false);
+    for (int i = 0; i < moneyPoolCount; ++i)
+        moneyList.emplace_back(Instantiate(moneyObject, Owner()))->SetActive(false);
     MoneyBalance::changed.Subscribe(*this, &MoneyManager::Show);
     IncreaseMoneyAndWrite(0);
 }

@@ -22,7 +22,8 @@ PendingCredits::Ticket PendingCredits::Promise(int units, Credit credit) {
 }
 
 std::vector<PendingCredits::Debt>::iterator PendingCredits::Find(Ticket ticket) {
-    return std::find_if(debts.begin(), debts.end(), [ticket](const Debt& debt) { return debt.ticket == ticket; });
+    return std::find_if(debts.begin(), debts.end(),
+                        [ticket](const Debt& debt) { return debt.ticket == ticket; });
 }
 
 void PendingCredits::Deliver(Ticket ticket) {
@@ -42,7 +43,8 @@ int PendingCredits::Withdraw(Ticket ticket, int units) {
 }
 
 bool PendingCredits::IsOwed(Ticket ticket) const {
-    return std::any_of(debts.begin(), debts.end(), [ticket](const Debt& debt) { return debt.ticket == ticket; });
+    return std::any_of(debts.begin(), debts.end(),
+                       [ticket](const Debt& debt) { return debt.ticket == ticket; });
 }
 
 void PendingCredits::SettleAll() {

@@ -110,7 +110,9 @@ void Onboarding::TakeRemoteMoneyNeeds() {
     }
 }
 
-void Onboarding::Enabled() { RemoteConfigManager::OnUpdate.Subscribe(*this, &Onboarding::TakeRemoteMoneyNeeds); }
+void Onboarding::Enabled() {
+    RemoteConfigManager::OnUpdate.Subscribe(*this, &Onboarding::TakeRemoteMoneyNeeds);
+}
 
 void Onboarding::Disabled() {
     RemoteConfigManager::OnUpdate.Unsubscribe(*this, &Onboarding::TakeRemoteMoneyNeeds);
@@ -211,7 +213,8 @@ Sequence Onboarding::PresentAfterDelay(const Onboardings* step) {
     if (step->camera) step->camera->SetActive(true);
     Reveal(*step);
     if (step->transform->name == kWaitForBucketStep)
-        Restaurant().chickenBucketMachine1->CheckIfThereIsItemWhenOnboardingWaitingForItem(Tags::ChickenBucket, *stack);
+        Restaurant().chickenBucketMachine1->CheckIfThereIsItemWhenOnboardingWaitingForItem(Tags::ChickenBucket,
+                                                                                           *stack);
 }
 
 void Onboarding::Reveal(const Onboardings& step) {
@@ -253,8 +256,9 @@ void Onboarding::SetOnboardingShowed(Object& tra, bool inStart) {
     const bool isLast = step + 1 == onboardings.end();
     if (!inStart) {
         // On the registry, since this manager ends with the last step.
-        Registry().CallLater(isLast ? kLastLateOpeningDelay : (step + 1)->showTime,
-                             [objects = step->openGameObjectsAfterOnlyOnNextTutorial] { Switch(objects, true); });
+        Registry().CallLater(
+            isLast ? kLastLateOpeningDelay : (step + 1)->showTime,
+            [objects = step->openGameObjectsAfterOnlyOnNextTutorial] { Switch(objects, true); });
     }
     Switch(step->closeGameObjectsAfter, false);
     Switch(step->openColliders, true);

@@ -30,7 +30,8 @@ struct Onboardings {
     std::vector<Ref<Object>> openGameObjectsAfter;  ///< when it is completed
     std::vector<Ref<Collider>> openCollidersAfter;
     std::vector<Ref<Object>> closeGameObjectsAfter;
-    std::vector<Ref<Object>> openGameObjectsAfterOnlyOnNextTutorial;  ///< with the next step, and never restored
+    std::vector<Ref<Object>>
+        openGameObjectsAfterOnlyOnNextTutorial;        ///< with the next step, and never restored
     std::vector<Ref<Object>> resetIfLastPointOnBegin;  ///< markers of steps to redo if a visit begins here
 
     // What it waits for before it is presented. The first that is set holds.

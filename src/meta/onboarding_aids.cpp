@@ -4,6 +4,7 @@
 #include "economy/money_manager.h"
 #include "idle/player/joystick_control.h"
 #include "meta/onboarding.h"
+#include "platform/core/game_clock.h"
 #include "platform/render/sprite_atlas.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
@@ -11,7 +12,6 @@
 #include "shell/extension_methods.h"
 #include "shell/game_components.h"
 #include "shell/lists.h"
-#include "platform/core/game_clock.h"
 
 namespace spud {
 namespace {
@@ -25,7 +25,8 @@ constexpr float kGraceTime = 1.2f;
 void SavingHint::Card::Show(const std::string& picture, float have, float need) const {
     goal->sprite = SpriteNamed(picture);
     fill->SetFillAmount(have / need);
-    amount->SetText(std::to_string(static_cast<int>(have)) + "/" + std::to_string(static_cast<int>(std::ceil(need))));
+    amount->SetText(std::to_string(static_cast<int>(have)) + "/" +
+                    std::to_string(static_cast<int>(std::ceil(need))));
 }
 
 void SavingHint::Update() {
@@ -58,7 +59,8 @@ void LetGoHint::Update() {
     const Onboarding& onboarding = *registry.onboardingManager;
     const Vec3 target = onboarding.currentTarget;
     sign->SetActive(onboarding.arrowDown->IsActive() && !registry.joystickControl->isRelase &&
-                    FlatDistance(registry.player->Position(), target) < kLetGoReach && !Contains(walkOvers, target));
+                    FlatDistance(registry.player->Position(), target) < kLetGoReach &&
+                    !Contains(walkOvers, target));
 }
 
 void LetGoHint::Destroyed() { Destroy(sign); }

@@ -32,7 +32,8 @@ bool HasBills(const Moneys& pile) {
 
 bool HasGuests(const Table& table) {
     const auto isThere = [](const Ref<CustomerManager>& guest) { return static_cast<bool>(guest); };
-    return std::any_of(table.customersSittingInThisTable.begin(), table.customersSittingInThisTable.end(), isThere);
+    return std::any_of(table.customersSittingInThisTable.begin(), table.customersSittingInThisTable.end(),
+                       isThere);
 }
 
 }  // namespace
@@ -41,7 +42,8 @@ void OnboardingDetours::Update() {
     Onboarding& onboarding = *Registry().onboardingManager;
     if (!onboarding.IsPresenting()) return;
     const Ref<Object> current = onboarding.CurrentStep()->transform;
-    const auto step = std::find_if(steps.begin(), steps.end(), [&](const Step& s) { return s.marker == current; });
+    const auto step =
+        std::find_if(steps.begin(), steps.end(), [&](const Step& s) { return s.marker == current; });
     if (step == steps.end()) return;
 
     const Job wanted = Towards(step->job);
@@ -53,7 +55,8 @@ void OnboardingDetours::Update() {
     const Ref<Table> table = TableFor(shown);
     // A table keeps the hint for the moment between its last leftover and its being clean.
     if (!table && (shown == Job::LetEat || shown == Job::Clean)) return;
-    onboarding.Redirect(table ? table->Owner().Position() : hint->second.place, hint->second.image, hint->second.text);
+    onboarding.Redirect(table ? table->Owner().Position() : hint->second.place, hint->second.image,
+                        hint->second.text);
 }
 
 OnboardingDetours::Job OnboardingDetours::Towards(Job goal) const {
@@ -87,7 +90,8 @@ OnboardingDetours::Job OnboardingDetours::TowardsASale() const {
 
 Ref<Table> OnboardingDetours::TableFor(Job job) const {
     for (const Ref<Table>& table : tables) {
-        if (job == Job::Clean ? !table->dirtySeats.empty() : job == Job::LetEat && HasGuests(*table)) return table;
+        if (job == Job::Clean ? !table->dirtySeats.empty() : job == Job::LetEat && HasGuests(*table))
+            return table;
     }
     return {};
 }

@@ -41,7 +41,7 @@ private:
     Job TowardsASale() const;
     Ref<Table> TableFor(Job job) const;
 
-    Ref<Object> marker;     ///< of the step that it has looked at last
+    Ref<Object> marker;  ///< of the step that it has looked at last
     Job shown = Job::Fetch;
     float outdatedFor = 0;  ///< seconds
 };

@@ -56,7 +56,8 @@ void Onboarding::CloseHelper() {
 }
 
 void Onboarding::ShowItemBar(bool shown) {
-    helperText->SetAnchoredPosition({helperText->AnchoredPosition().x, shown ? kTextHeightOverBar : kTextHeight});
+    helperText->SetAnchoredPosition(
+        {helperText->AnchoredPosition().x, shown ? kTextHeightOverBar : kTextHeight});
     bar->SetActive(shown);
     if (!shown) return;
     barImage->SetFillAmount(static_cast<float>(ItemCount()) / kBarItems);

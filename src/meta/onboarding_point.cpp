@@ -24,7 +24,8 @@ void OnboardingPoint::NextTutorial() {
 void OnboardingPoint::Complete() {
     Prefs().SetInt(FinishedKey(Owner().name), 1);
     isShowed = true;
-    if (const Ref<Onboarding> manager = Registry().onboardingManager) manager->SetOnboardingShowed(Owner(), false);
+    if (const Ref<Onboarding> manager = Registry().onboardingManager)
+        manager->SetOnboardingShowed(Owner(), false);
     if (const Ref<OnboardingAction> action = Owner().Get<OnboardingAction>()) action->Action();
 }
 

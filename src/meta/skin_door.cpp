@@ -1,12 +1,12 @@
 #include "meta/skin_door.h"
 
-#include "services/video_offer.h"
 #include "economy/item_shop_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
 #include "runner/swerve_controller.h"
 #include "runner/track_tags.h"
+#include "services/video_offer.h"
 
 namespace spud {
 
@@ -22,7 +22,9 @@ void RVDoor::APotatoInteract() {
     // Stopped first: a free video is over, and has restored the speeds, before the request returns.
     playerMovement->StopPotatoes();
     const auto resume = [this] { playerMovement->SetFirstgSpeed(); };
-    if (!VideoOffer::Request(*this, [this] { Events_onRewardedVideoAdRewardedEvent(); }, resume)) resume();
+    if (!VideoOffer::Request(
+            *this, [this] { Events_onRewardedVideoAdRewardedEvent(); }, resume))
+        resume();
 }
 
 void RVDoor::Events_onRewardedVideoAdRewardedEvent() {

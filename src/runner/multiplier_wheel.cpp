@@ -2,7 +2,6 @@
 
 #include <numeric>
 
-#include "services/video_offer.h"
 #include "economy/money_manager.h"
 #include "platform/animation/spin.h"
 #include "platform/core/format.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/text.h"
 #include "runner/run_manager.h"
+#include "services/video_offer.h"
 
 namespace spud {
 namespace {
@@ -23,7 +23,9 @@ void Carkifelek::Started() {
     Profit = MoneyManager::Instance()->moneyProfitPerLevel;
 }
 
-void Carkifelek::Update() { changeText->SetText("$" + FormatFloat(Profit * static_cast<float>(GetCarkValue()))); }
+void Carkifelek::Update() {
+    changeText->SetText("$" + FormatFloat(Profit * static_cast<float>(GetCarkValue())));
+}
 
 Object& Carkifelek::Needle() const { return *Owner().Find("anchor"); }
 
@@ -55,7 +57,8 @@ void Carkifelek::SetRewardVideo() {
     // Set first: a free video is over before the request returns.
     showingVideo = true;
     const bool asked = VideoOffer::Request(
-        *this, [this] { Events_onRewardedVideoAdRewardedEvent(); }, [this] { Events_onRewardedVideoAdClosedEvent(); });
+        *this, [this] { Events_onRewardedVideoAdRewardedEvent(); },
+        [this] { Events_onRewardedVideoAdClosedEvent(); });
     if (!asked) showingVideo = false;
 }
 

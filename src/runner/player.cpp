@@ -13,7 +13,8 @@ namespace spud {
 
 Sequence Player::PlaceFirstPotatoes() {
     for (int i = 0; i < firstPotatoCount; ++i) {
-        Instantiate(GManager::Instance()->PotatoPrefab, Owner().Position(), Euler(PlatformManager::kPotatoAngles));
+        Instantiate(GManager::Instance()->PotatoPrefab, Owner().Position(),
+                    Euler(PlatformManager::kPotatoAngles));
         co_await Seconds(0.01f);
     }
 }

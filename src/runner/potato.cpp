@@ -65,9 +65,13 @@ void PotatoX::TriggerEntered(Collider& other) {
 
 PlatformManager& PotatoX::Link() const { return *Owner().Get<PlatformManager>(); }
 
-void PotatoX::PlaySound(SoundType type, bool restart) { GManager::Instance()->soundManager->PlaySound(type, restart); }
+void PotatoX::PlaySound(SoundType type, bool restart) {
+    GManager::Instance()->soundManager->PlaySound(type, restart);
+}
 
-void PotatoX::ShowCooking() { SetPotatoType(static_cast<PotatoType>((SoyulduMu ? 1 : 0) + (KesildiMi ? 2 : 0))); }
+void PotatoX::ShowCooking() {
+    SetPotatoType(static_cast<PotatoType>((SoyulduMu ? 1 : 0) + (KesildiMi ? 2 : 0)));
+}
 
 void PotatoX::Peel(Object& gate) {
     if (std::exchange(SoyulduMu, true)) return;
@@ -137,10 +141,12 @@ void PotatoX::TriggeredWithFinishCup(Collider& other) {
 
     Tween::KillAllOn(Owner());
     Tween::MoveX(Owner(), 0, 0.1f);
-    Tween::MoveY(Owner(), cup->Find("_FakePatoto")->Position().y, 0.1f).SetEase(Ease::Linear).OnComplete([this, cup] {
-        cup->Child(1)->Get<MeshRenderer>()->SetEnabled(true);
-        Owner().Child(0)->SetActive(false);
-    });
+    Tween::MoveY(Owner(), cup->Find("_FakePatoto")->Position().y, 0.1f)
+        .SetEase(Ease::Linear)
+        .OnComplete([this, cup] {
+            cup->Child(1)->Get<MeshRenderer>()->SetEnabled(true);
+            Owner().Child(0)->SetActive(false);
+        });
     GManager::Instance()->FinishCup(Owner());
 }
 

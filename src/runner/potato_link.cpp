@@ -116,7 +116,8 @@ void PlatformManager::LeaveAndCloseUp() {
     const int place = Place();
     if (place < 1) return;
     std::vector<Ref<Object>>& line = mainPlatformManager->platformList;
-    if (!mainPlatformManager->IsFront(Owner())) line[place + 1]->Get<PlatformManager>()->Follow(*line[place - 1]);
+    if (!mainPlatformManager->IsFront(Owner()))
+        line[place + 1]->Get<PlatformManager>()->Follow(*line[place - 1]);
     DeactivateParentConstraint();
     line.erase(line.begin() + place);
     mainPlatformManager->RefreshLags();

@@ -13,7 +13,7 @@ constexpr int kModelCount = 4;
 
 /// For each model its raw material and then its fried one, which is also the order of PotatoMats.
 std::vector<Material> MaterialsOf(const ShopItemMaterialLoader& skin) {
-    return {skin.GetNormalMaterial(),      skin.GetFriedMaterial(),           skin.GetNoShellMaterial(),
+    return {skin.GetNormalMaterial(),       skin.GetFriedMaterial(),           skin.GetNoShellMaterial(),
             skin.GetNoShellFriedMaterial(), skin.GetChopShellMaterial(),       skin.GetChopShellFriedMaterial(),
             skin.GetChopNoShellMaterial(),  skin.GetChopNoShellFriedMaterial()};
 }
@@ -64,7 +64,8 @@ void PotatoX::SetOtherMaterials() {
 
 void PotatoX::ChangeMaterialInMiddleOfThePlatform() {
     const std::vector<Material> materials = MaterialsOf(*Owner().Get<ShopItemMaterialLoader>());
-    for (int model = 0; model < kModelCount; ++model) Paint(model, materials[2 * model + (PisirildiMi ? 1 : 0)]);
+    for (int model = 0; model < kModelCount; ++model)
+        Paint(model, materials[2 * model + (PisirildiMi ? 1 : 0)]);
 }
 
 }  // namespace spud

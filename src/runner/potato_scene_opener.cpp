@@ -1,10 +1,10 @@
 #include "runner/potato_scene_opener.h"
 
+#include "meta/onboarding_point.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/text.h"
 #include "runner/level_manager.h"
 #include "services/billboard_pool.h"
-#include "meta/onboarding_point.h"
 
 namespace spud {
 

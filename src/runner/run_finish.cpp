@@ -101,8 +101,8 @@ void GManager::PrintReceipt() {
     for (int i = 0; i < count; ++i) {
         AddReceiptRow(PotatoFis_Prefab, *fisref, i, "Potato      " + std::to_string(FinishPotatosPrices[i]));
     }
-    Text& total =
-        AddReceiptRow(PotatoFis_Prefab, *fisref, count, "TOTAL  " + std::to_string(GetFinishPotatosTotalPrices()));
+    Text& total = AddReceiptRow(PotatoFis_Prefab, *fisref, count,
+                                "TOTAL  " + std::to_string(GetFinishPotatosTotalPrices()));
     total.color = kBlack;
     total.autoSize = false;
     total.fontSize = 50;
@@ -116,7 +116,8 @@ void GManager::RollOutReceipt() {
 
     Text& counter = *FindByName("PriceText")->Get<Text>();
     const auto show = [&counter](float value) { counter.SetText(std::to_string(std::lround(value))); };
-    Tween::Value(counter, [] { return 0.0f; }, show, count, kPrintTime);
+    Tween::Value(
+        counter, [] { return 0.0f; }, show, count, kPrintTime);
 
     soundManager->PlaySound(SoundType::Fis, false);
     const float rise = 1 + (count + 1) * kRowHeight + 2.8f;
@@ -139,7 +140,8 @@ void GManager::FinishRewardAdsIzlendi() {
 
     MoneyManager& wallet = *MoneyManager::Instance();
     const float profit = wallet.moneyProfitPerLevel;
-    wallet.CreateMoney(static_cast<int>(profit * static_cast<float>(wheel->LastResult_X) - profit), true, Vec3{0});
+    wallet.CreateMoney(static_cast<int>(profit * static_cast<float>(wheel->LastResult_X) - profit), true,
+                       Vec3{0});
     soundManager->PlaySound(SoundType::Money, false);
     PlayBigMoneyAt(finishHand->Position() + Vec3{0, 0, 3});
 }

@@ -22,8 +22,8 @@ public:
     // Set by the scene.
     std::vector<Material> PotatoMats;  ///< raw and then fried, for each of a potato's four models
     Template PotatoPrefab;
-    Template PotatoFis_Prefab;            ///< a row of the receipt ("fis")
-    bool isIdle = false;                  ///< the first tap only brings up the stick
+    Template PotatoFis_Prefab;  ///< a row of the receipt ("fis")
+    bool isIdle = false;        ///< the first tap only brings up the stick
     bool bonusLevel = false;
     int idleButtonOpeningLevelCount = 0;  ///< the level from which the restaurant is open
     Ref<Object> bonusLevelToLevelUI;      ///< optional; hidden at the first tap
@@ -55,7 +55,8 @@ public:
     int GetFinishPotatosTotalPrices() const;
     void SetCameraPos();
     void FinisWithDelay();
-    /// The wheel's video was watched ("izlendi"): pays the level's earnings again, times the multiplier less one.
+    /// The wheel's video was watched ("izlendi"): pays the level's earnings again, times the multiplier less
+    /// one.
     void FinishRewardAdsIzlendi();
 
     // The buttons to the shop and the restaurant; see run_buttons.cpp.

@@ -38,8 +38,9 @@ public:
     enum class TransformType { ADS_1X1, ADS_3X4, ADS_4X3, ADS_5X4 };
 
     TransformType type = TransformType::ADS_1X1;
-    std::vector<Ref<Object>> models;  ///< by type; the others are destroyed at the start, and may be left absent
-    int ebat = 0;                     ///< the format in use
+    std::vector<Ref<Object>>
+        models;    ///< by type; the others are destroyed at the start, and may be left absent
+    int ebat = 0;  ///< the format in use
 
     /// For building a scene: sets `type` and shows that model alone.
     void SetType(TransformType value);

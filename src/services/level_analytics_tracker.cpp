@@ -10,7 +10,8 @@ namespace spud {
 namespace {
 
 std::string Without(std::string text, std::string_view word) {
-    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at)) text.erase(at, word.size());
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at))
+        text.erase(at, word.size());
     return text;
 }
 

@@ -26,7 +26,8 @@ public:
     int GetValue();
     bool IsRemoteConfigReady() const;
 
-    // What the group overrides for an object, by its name. Each refreshes the group; neither overrides anything.
+    // What the group overrides for an object, by its name. Each refreshes the group; neither overrides
+    // anything.
     float NewAreaValue(std::string_view /*name*/) { return static_cast<float>(NoOverride()); }
     int NewBuildingValue(std::string_view /*name*/, std::string_view /*type*/) { return NoOverride(); }
     int NewCityValue(std::string_view /*name*/) { return NoOverride(); }

@@ -32,9 +32,8 @@ void RewardedAdManager::InitializeRewardedAds() {
 void RewardedAdManager::ListenToVideos() {
     RewardedVideos& videos = Videos();
     videos.loaded.Subscribe(*this, [this](std::string_view) { backOff.Succeeded(); });
-    videos.loadFailed.Subscribe(*this, [this](std::string_view) {
-        backOff.Failed(*this, [this] { LoadRewardedAd(); });
-    });
+    videos.loadFailed.Subscribe(
+        *this, [this](std::string_view) { backOff.Failed(*this, [this] { LoadRewardedAd(); }); });
     videos.rewardReceived.Subscribe(*this, [](std::string_view, const VideoReward& reward) {
         LogInfo(fmt::format("Rewarded user: {} {}", reward.amount, reward.label));
         RewardSuccess.Raise();

@@ -16,11 +16,12 @@ bool VideoOffer::Request(Component& owner, std::function<void()> onReward, std::
 
     const Subscription paying = RewardedAdManager::RewardSuccess.Subscribe(owner, std::move(onReward));
     const auto closing = std::make_shared<Subscription>();
-    *closing = RewardedAdManager::RewardHidden.Subscribe(owner, [paying, closing, closed = std::move(onClosed)] {
-        RewardedAdManager::RewardSuccess.Unsubscribe(paying);
-        RewardedAdManager::RewardHidden.Unsubscribe(*closing);
-        if (closed) closed();
-    });
+    *closing =
+        RewardedAdManager::RewardHidden.Subscribe(owner, [paying, closing, closed = std::move(onClosed)] {
+            RewardedAdManager::RewardSuccess.Unsubscribe(paying);
+            RewardedAdManager::RewardHidden.Unsubscribe(*closing);
+            if (closed) closed();
+        });
     RewardedAdManager::Instance()->ShowRewardedAd();
     return true;
 }

@@ -45,7 +45,7 @@ public:
     Ref<DiamondRVForBuying> diamondRVForBuying;
     Ref<DailyTaskManagerChickenRestaurant> dailyTaskManagerChickenRestaurant;  ///< optional; see ReportTask
     Ref<OpenShop> openShop;                                                    ///< of the character shop
-    Ref<Onboarding> onboardingManager;  ///< gone after its last step
+    Ref<Onboarding> onboardingManager;                                         ///< gone after its last step
     Ref<ShopManager> shopManager;
     Ref<UpgradeSystemManager> upgradeSystemManager;
 

@@ -16,6 +16,8 @@ std::string GameManager::SceneType() const {
     return kNames[static_cast<size_t>(sceneType)];
 }
 
-std::string PerSceneKey(std::string_view word) { return std::string(word) + GameManager::Instance()->SceneType(); }
+std::string PerSceneKey(std::string_view word) {
+    return std::string(word) + GameManager::Instance()->SceneType();
+}
 
 }  // namespace spud

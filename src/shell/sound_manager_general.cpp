@@ -33,7 +33,9 @@ void SoundManagerGeneral::PlayEffect(const Sound& sound) {
     if (EffectsAreOn()) PlayOn(AvailableAudioSource(), sound);
 }
 
-void SoundManagerGeneral::PlayRandomSoundEffect(std::span<const Sound> choices) { PlayEffect(DrawFrom(choices)); }
+void SoundManagerGeneral::PlayRandomSoundEffect(std::span<const Sound> choices) {
+    PlayEffect(DrawFrom(choices));
+}
 
 void SoundManagerGeneral::PlayMusic(const Sound& sound) {
     musicSource->loop = true;

@@ -10,8 +10,9 @@ namespace spud {
 namespace {
 
 TEST(PackMoneyFormatTest, ShowsPowersOfAThousand) {
-    const std::pair<float, const char*> cases[] = {{0, "$0"},       {999.5f, "$1000"},    {1000, "$1.0K"}, {-20, "$-20"},
-                                                   {1e6f, "$1.0M"}, {999999, "$1000.0K"}, {1e12f, "0"}};
+    const std::pair<float, const char*> cases[] = {{0, "$0"},     {999.5f, "$1000"}, {1000, "$1.0K"},
+                                                   {-20, "$-20"}, {1e6f, "$1.0M"},   {999999, "$1000.0K"},
+                                                   {1e12f, "0"}};
     for (const auto& [cash, text] : cases) EXPECT_EQ(PackMoneyManager::PrettyCurrency(cash, "$"), text);
 }
 

@@ -50,7 +50,9 @@ protected:
 };
 
 TEST_F(OnboardingStepsTest, AnItemStepCountsToThreeAlsoRightAfterAnotherStep) {
-    Begin({{.helperText = "first"}, {.needItem = true, .itemCountNeed = 3, .helperText = "balls"}, {.helperText = "last"}});
+    Begin({{.helperText = "first"},
+           {.needItem = true, .itemCountNeed = 3, .helperText = "balls"},
+           {.helperText = "last"}});
     points[0]->NextTutorial();
     for (const char* count : {"0/3", "1/3", "2/3"}) {
         EXPECT_TRUE(onboarding->bar->IsActive());
@@ -63,7 +65,9 @@ TEST_F(OnboardingStepsTest, AnItemStepCountsToThreeAlsoRightAfterAnotherStep) {
 }
 
 TEST_F(OnboardingStepsTest, ItemStepsWithoutACountEndASecondAfterAnyItem) {
-    Begin({{.needItem = true, .helperText = "one"}, {.needItem = true, .helperText = "two"}, {.helperText = "last"}});
+    Begin({{.needItem = true, .helperText = "one"},
+           {.needItem = true, .helperText = "two"},
+           {.helperText = "last"}});
     RunFor(2);
     PutOnBack();
     RunFor(0.9);

@@ -108,7 +108,8 @@ TEST_F(OnboardingTest, AStepThatCannotBeAffordedSaysHowMuchIsMissingAndMayBePaid
 
 TEST_F(OnboardingTest, TheHintLeadsBackToTheFryerWhileTheGuestHasNothingToEat) {
     OwnPads({"CounterPad", "FryerPad1", "TablePad1"});
-    Completed({"TakeStartingMoney", "BuyCounter", "BuyFryer", "BuyTable", "WaitForBurger", "TakeFries", "ServeFries"});
+    Completed({"TakeStartingMoney", "BuyCounter", "BuyFryer", "BuyTable", "WaitForBurger", "TakeFries",
+               "ServeFries"});
     Open();
     RunFor(3);
     EXPECT_EQ(StepName(), "WaitForGuest");

@@ -21,7 +21,9 @@ protected:
     /// Without those of the analytics tracker, which names a level rather than its index.
     std::vector<std::string> TakeProgression() {
         std::vector<std::string> events = TakeEffects(Effect::Analytics);
-        std::erase_if(events, [](const std::string& event) { return event.rfind("progression", 0) != 0 || event.find("level_") != std::string::npos; });
+        std::erase_if(events, [](const std::string& event) {
+            return event.rfind("progression", 0) != 0 || event.find("level_") != std::string::npos;
+        });
         return events;
     }
 };
@@ -33,7 +35,8 @@ TEST_F(LevelScreen, ThePressStartsTheRunAndClearsTheScreen) {
     Press({540, 450});
     EXPECT_TRUE(Level().isGameStarted);
     EXPECT_EQ(Time().Scale(), 1);
-    for (const char* name : {"Tutorial UI", "UIM/FullscreenButton", "BonusLevelsButton"}) EXPECT_FALSE(IsShown(name)) << name;
+    for (const char* name : {"Tutorial UI", "UIM/FullscreenButton", "BonusLevelsButton"})
+        EXPECT_FALSE(IsShown(name)) << name;
 }
 
 TEST_F(LevelScreen, RetryKeepsTheLevelAndEachIndexIsReportedOnce) {
@@ -45,7 +48,8 @@ TEST_F(LevelScreen, RetryKeepsTheLevelAndEachIndexIsReportedOnce) {
     WinAndContinue();
     EXPECT_EQ(TextOf("LevelBar"), "LEVEL 2");
     TapToStart();
-    EXPECT_THAT(TakeProgression(), ElementsAre("progression start 3", "progression complete 3", "progression start 4"));
+    EXPECT_THAT(TakeProgression(),
+                ElementsAre("progression start 3", "progression complete 3", "progression start 4"));
 }
 
 TEST_F(LevelScreen, BonusLevelsArePlayedAndLeftWithoutTouchingTheLevel) {

@@ -10,7 +10,6 @@
 #include "playtest/scene_query.h"
 #include "services/billboard_pool.h"
 #include "shell/scene_names.h"
-#include "platform/storage/store.h"
 
 namespace spud {
 namespace {

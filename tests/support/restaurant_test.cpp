@@ -1,9 +1,9 @@
 #include "support/restaurant_test.h"
 
 #include "content/restaurant/service_data.h"
-#include "platform/core/data_file.h"
 #include "idle/production/pool.h"
 #include "idle/production/restaurant_components.h"
+#include "platform/core/data_file.h"
 #include "platform/storage/store.h"
 #include "playtest/stick_walker.h"
 #include "shell/scene_names.h"
@@ -15,7 +15,8 @@ void RestaurantTest::OwnPads(std::initializer_list<std::string> names) {
 }
 
 void RestaurantTest::OwnAllPads() {
-    for (const PadData& pad : PadData::ReadChain(DataNode::Load("restaurant/unlock_chain.toml"))) OwnPads({pad.name});
+    for (const PadData& pad : PadData::ReadChain(DataNode::Load("restaurant/unlock_chain.toml")))
+        OwnPads({pad.name});
 }
 
 void RestaurantTest::CarryBuckets(int count) {

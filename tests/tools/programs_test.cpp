@@ -27,10 +27,10 @@ protected:
     /// Runs a shell command in an empty folder, with the programs on the path and no display.
     Outcome Shell(const std::string& command) const {
         const auto build = std::filesystem::path(AssetFoldersBesideProgram().source).parent_path();
-        const std::string line =
-            fmt::format("cd '{}' && BUILD='{}' && PATH=\"$BUILD/bin:$PATH\" && unset DISPLAY WAYLAND_DISPLAY "
-                        "XDG_RUNTIME_DIR && {{ {} ; }} 2>&1",
-                        folder.Path(), build.string(), command);
+        const std::string line = fmt::format(
+            "cd '{}' && BUILD='{}' && PATH=\"$BUILD/bin:$PATH\" && unset DISPLAY WAYLAND_DISPLAY "
+            "XDG_RUNTIME_DIR && {{ {} ; }} 2>&1",
+            folder.Path(), build.string(), command);
         FILE* pipe = popen(line.c_str(), "r");
         std::string output;
         for (int c = 0; (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
@@ -63,17 +63,19 @@ TEST_F(ProgramsTest, PlaytestAnswersEveryBadLineAndPlaysOn) {
     const std::vector<std::string> bad{"dance",   "wait",      "wait -1",     "wait nan", "wait 1 2",
                                        "press 1", "tap Ghost", "get #999999", "video on", "shot no/such.png",
                                        "\xff\xfe"};
-    const Outcome outcome = Shell(fmt::format("printf '{}\\nstate\\n' | playtest | grep -o '\"ok\":[a-z]*' | uniq -c",
-                                              fmt::join(bad, "\\n")));
-    EXPECT_THAT(outcome.output, AllOf(HasSubstr(fmt::format("{} \"ok\":false", bad.size())), HasSubstr("1 \"ok\":true")));
+    const Outcome outcome = Shell(fmt::format(
+        "printf '{}\\nstate\\n' | playtest | grep -o '\"ok\":[a-z]*' | uniq -c", fmt::join(bad, "\\n")));
+    EXPECT_THAT(outcome.output,
+                AllOf(HasSubstr(fmt::format("{} \"ok\":false", bad.size())), HasSubstr("1 \"ok\":true")));
     EXPECT_EQ(Shell("echo dance | playtest").status, 1);
 }
 
 TEST_F(ProgramsTest, PlaytestBootsAFreshInstallAndSavesAtQuit) {
-    const Outcome outcome = Shell("printf 'wait 6\\nstate\\nwith Singleton\\nquit\\ndance\\n' | playtest --save s");
+    const Outcome outcome =
+        Shell("printf 'wait 6\\nstate\\nwith Singleton\\nquit\\ndance\\n' | playtest --save s");
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_THAT(outcome.output, AllOf(HasSubstr("\"sceneIndex\":3"), HasSubstr("\"errors\":0"), HasSubstr("\"LM\""),
-                                      Not(HasSubstr("dance"))));
+    EXPECT_THAT(outcome.output, AllOf(HasSubstr("\"sceneIndex\":3"), HasSubstr("\"errors\":0"),
+                                      HasSubstr("\"LM\""), Not(HasSubstr("dance"))));
     EXPECT_THAT(Shell("echo prefs | playtest --save s").output, HasSubstr("\"Level_V102\":3"));
 }
 

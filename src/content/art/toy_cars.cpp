@@ -17,7 +17,12 @@ constexpr float kDeck = 1.2f;  ///< the height of the bonnet and the doors
 MeshRef AxleModel() {
     return CachedMesh([](MeshBuilder& m) {
         const Vec3 hub{kToyCarWidth / 2 - 0.12f, 0, 0};
-        const Mesh tyre = Lathe({{0.4f, -0.2f}, {kToyCarWheelRadius, -0.08f}, {kToyCarWheelRadius, 0.12f}, {0.36f, 0.21f}, {0, 0.21f}}, 10);
+        const Mesh tyre = Lathe({{0.4f, -0.2f},
+                                 {kToyCarWheelRadius, -0.08f},
+                                 {kToyCarWheelRadius, 0.12f},
+                                 {0.36f, 0.21f},
+                                 {0, 0.21f}},
+                                10);
         m.Add(tyre, kRubber).Turned({0, 0, -90}).At(hub).MirroredX();
         m.Add(Disc(0.29f, 8), kWhite).Turned({0, 0, -90}).At(hub + kRight * 0.22f).MirroredX();
         m.Add(Tile({0.56f, 0.12f}), kDarkSteel).Turned({0, 0, -90}).At(hub + kRight * 0.23f).MirroredX();
@@ -26,9 +31,14 @@ MeshRef AxleModel() {
 
 /// What every model has: a tub with bumpers, lamps and mirrors.
 void DrawTub(MeshBuilder& m) {
-    m.Add(RoundedBox({kToyCarWidth - 0.1f, 0.9f, kToyCarLength - 0.15f}, 0.36f, 2), kMainPaint).ShadedBelow(0.8f).On({0, 0.3f, 0});
+    m.Add(RoundedBox({kToyCarWidth - 0.1f, 0.9f, kToyCarLength - 0.15f}, 0.36f, 2), kMainPaint)
+        .ShadedBelow(0.8f)
+        .On({0, 0.3f, 0});
     m.Add(Capsule(0.15f, 1.9f, 6), kSteel).Turned({0, 0, 90}).At({0, 0.45f, kHalfLength - 0.1f}).MirroredZ();
-    m.Add(Dome(0.23f, 8), Mix(kYellow, kWhite, 0.6f)).Turned({70, 0, 0}).At({0.58f, 0.9f, kHalfLength - 0.2f}).MirroredX();
+    m.Add(Dome(0.23f, 8), Mix(kYellow, kWhite, 0.6f))
+        .Turned({70, 0, 0})
+        .At({0.58f, 0.9f, kHalfLength - 0.2f})
+        .MirroredX();
     m.Add(Box({0.56f, 0.2f, 0.08f}), kInk).At({0, 0.78f, kHalfLength - 0.09f});
     m.Add(Box({0.34f, 0.2f, 0.16f}), kRed).At({0.56f, 0.92f, 0.14f - kHalfLength}).MirroredX();
     m.Add(Box({0.26f, 0.2f, 0.1f}), kAccentPaint).At({1.08f, kDeck + 0.1f, 0.75f}).MirroredX();
@@ -46,8 +56,12 @@ void DrawCockpit(MeshBuilder& m) {
 void DrawCabin(MeshBuilder& m, float length, float height) {
     const float middle = -0.5f - length / 2;
     m.Add(Box({1.62f, height, length}), kGlass).Gradient(kGem).On({0, kDeck - 0.1f, middle});
-    m.Add(Box({0.16f, height, 0.16f}), kMainPaint).On({0.77f, kDeck - 0.1f, -0.54f}).Repeated(2, {0, 0, 0.08f - length}).MirroredX();
-    m.Add(RoundedBox({1.84f, 0.24f, length + 0.24f}, 0.11f), kAccentPaint).On({0, kDeck + height - 0.14f, middle});
+    m.Add(Box({0.16f, height, 0.16f}), kMainPaint)
+        .On({0.77f, kDeck - 0.1f, -0.54f})
+        .Repeated(2, {0, 0, 0.08f - length})
+        .MirroredX();
+    m.Add(RoundedBox({1.84f, 0.24f, length + 0.24f}, 0.11f), kAccentPaint)
+        .On({0, kDeck + height - 0.14f, middle});
 }
 
 MeshRef RoadsterModel() {
@@ -65,7 +79,9 @@ MeshRef CamperModel() {
         DrawTub(m);
         DrawCockpit(m);
         DrawCabin(m, 1.1f, 0.9f);
-        m.Add(RoundedBox({1, 0.34f, 0.7f}, 0.1f), kWood).Banded(kDarkWood, kRight, 0.26f).On({0, kDeck + 0.98f, -1.05f});
+        m.Add(RoundedBox({1, 0.34f, 0.7f}, 0.1f), kWood)
+            .Banded(kDarkWood, kRight, 0.26f)
+            .On({0, kDeck + 0.98f, -1.05f});
     });
 }
 
@@ -74,7 +90,9 @@ MeshRef PickupModel() {
         DrawTub(m);
         DrawCockpit(m);
         m.Add(RoundedBox({1.8f, 0.4f, 1.1f}, 0.06f), kAccentPaint).On({0, kDeck - 0.1f, -1.25f});
-        m.Add(Lump({0.62f, 0.5f, 0.8f}, 3, 0.12f, 6), kPotatoSkin).At({-0.52f, kDeck + 0.4f, -1.25f}).Repeated(3, {0.52f, 0, 0});
+        m.Add(Lump({0.62f, 0.5f, 0.8f}, 3, 0.12f, 6), kPotatoSkin)
+            .At({-0.52f, kDeck + 0.4f, -1.25f})
+            .Repeated(3, {0.52f, 0, 0});
     });
 }
 
@@ -95,8 +113,8 @@ struct ToyCarLook {
 };
 
 constexpr ToyCarLook kLooks[kToyCarLooks] = {
-    {RoadsterModel, kRed, kWhite}, {CamperModel, kTeal, kCream},  {PickupModel, kBlue, kWood},
-    {TaxiModel, kYellow, kYellow}, {RoadsterModel, kPink, kWhite}, {CamperModel, kOrange, kWhite},
+    {RoadsterModel, kRed, kWhite}, {CamperModel, kTeal, kCream},      {PickupModel, kBlue, kWood},
+    {TaxiModel, kYellow, kYellow}, {RoadsterModel, kPink, kWhite},    {CamperModel, kOrange, kWhite},
     {PickupModel, kGreen, kWood},  {RoadsterModel, kPurple, kYellow},
 };
 
@@ -122,7 +140,8 @@ void AddDriver(Object& body, const PersonLook& look) {
 void BuildToyCar(Object& root, int look, float speed) {
     static const SharedController kSuspension = SuspensionController();
     const ToyCarLook& car = kLooks[look];
-    Object& body = AddModel(root, "Body", car.model(), Vec3{0}, {.color = car.paint, .accent = car.trim, .gloss = 0.6f});
+    Object& body =
+        AddModel(root, "Body", car.model(), Vec3{0}, {.color = car.paint, .accent = car.trim, .gloss = 0.6f});
     AddDriver(body, CustomerLooks()[look % CustomerLooks().size()]);
     for (const float z : {kToyCarWheelBase / 2, -kToyCarWheelBase / 2}) {
         Object& axle = AddModel(root, "Axle", AxleModel(), {0, kToyCarWheelRadius, z});

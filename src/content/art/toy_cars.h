@@ -11,9 +11,9 @@ inline constexpr float kToyCarWidth = 2.1f;
 inline constexpr float kToyCarWheelRadius = 0.48f;
 inline constexpr float kToyCarWheelBase = 2.3f;
 
-/// Gives `root` the looks of a car that stands on y = 0 and faces +z, with its driver on the right. Each axle is
-/// a direct child with a Spin, set for `speed` metres a second. The root's animator knows the booleans "Walk"
-/// and "Idle".
+/// Gives `root` the looks of a car that stands on y = 0 and faces +z, with its driver on the right. Each axle
+/// is a direct child with a Spin, set for `speed` metres a second. The root's animator knows the booleans
+/// "Walk" and "Idle".
 void BuildToyCar(Object& root, int look, float speed);
 
 }  // namespace spud

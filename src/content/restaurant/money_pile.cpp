@@ -24,7 +24,8 @@ MeshRef BillModel() {
     return CachedMesh([](MeshBuilder& m) {
         const float top = kBillSize.y / 2;
         m.Add(Box(kBillSize), kGreen.Shaded(0.88f)).ShadedBelow(0.7f);
-        m.Add(Tile({kBillSize.x - 0.1f, kBillSize.z - 0.1f}), Mix(kGreen, kMint, 0.45f)).At({0, top + 0.004f, 0});
+        m.Add(Tile({kBillSize.x - 0.1f, kBillSize.z - 0.1f}), Mix(kGreen, kMint, 0.45f))
+            .At({0, top + 0.004f, 0});
         m.Add(Box({0.17f, kBillSize.y + 0.02f, kBillSize.z + 0.02f}), kCream).ShadedBelow(0.8f);
     });
 }
@@ -82,7 +83,8 @@ Moneys& AddMoneyHeap(Object& parent, std::string name, Vec3 position, int bills)
     Object& root = parent.AddChild(std::move(name), position);
     Moneys& pile = root.Add<Moneys>();
     for (int slot = 0; slot < bills; ++slot) {
-        const Vec3 cell{static_cast<float>(slot % 3 - 1), static_cast<float>(slot / 9) + 0.5f, static_cast<float>(1 - slot / 3 % 3)};
+        const Vec3 cell{static_cast<float>(slot % 3 - 1), static_cast<float>(slot / 9) + 0.5f,
+                        static_cast<float>(1 - slot / 3 % 3)};
         Object& bill = root.AddChild("Bill", cell * (kBillSize + Vec3{0.06f, 0.02f, 0.08f}));
         bill.SetLocalEulerAngles({0, static_cast<float>(slot * 7 % 5 - 2) * 3, 0});
         pile.moneysInScene.emplace_back(MakeBill(bill));

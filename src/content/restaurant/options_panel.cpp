@@ -39,11 +39,13 @@ float ColumnX(size_t column) { return (static_cast<float>(column) - 1) * kCardPi
 
 OptionCard AddOptionCard(Object& window, PreviewMark& mark, std::string_view title, Color color) {
     const size_t column = mark.marks.size();
-    Object& root = AddWidget(window, "Preview" + std::to_string(column + 1),
-                             At(kTopCenter, {ColumnX(column), -kPanelHeader - 10 - kCardSize.y / 2}, kCardSize));
+    Object& root =
+        AddWidget(window, "Preview" + std::to_string(column + 1),
+                  At(kTopCenter, {ColumnX(column), -kPanelHeader - 10 - kCardSize.y / 2}, kCardSize));
     mark.marks.emplace_back(AddPlate(root, "Mark", Fill({-14, -14}), kGreen, 50).Owner());
     Object& card = AddCard(root, "Card", Fill(), color);
-    Image& background = AddImage(card, "Background", "glow", Centered({268, 268}, {0, 36}), kWhite.WithAlpha(0.7f));
+    Image& background =
+        AddImage(card, "Background", "glow", Centered({268, 268}, {0, 36}), kWhite.WithAlpha(0.7f));
     Image& picture = AddImage(card, "Picture", {}, Centered({268, 268}, {0, 36}));
     Image& plate = AddPlate(card, "NamePlate", At(kBottomCenter, {0, 50}, {240, 60}), kInk, 30);
     AddLabel(plate.Owner(), "Name", title, Fill({12, 0}), 40);
@@ -84,7 +86,8 @@ void AddPremiumOption(Object& window, BuyWithOptions& options, PreviewMark& mark
     options.upgrade3Btn = video.button;
     options.upgrade3GetButtonBg = video.face.Get<Image>();
     options.moneyIcon = video.icon->Owner().Add<CanvasGroup>();
-    options.loadingCircle = AddIcon(video.root, "Loading", "loading", At(kTopRight, {-20, -12}, {76, 76})).Owner();
+    options.loadingCircle =
+        AddIcon(video.root, "Loading", "loading", At(kTopRight, {-20, -12}, {76, 76})).Owner();
     Whirl(*options.loadingCircle, 240);
 }
 

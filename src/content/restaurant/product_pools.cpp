@@ -27,10 +27,11 @@ constexpr int kHandfuls = 3;
 /// Tapered, so that it nests in the one below. The stripes take the main colour.
 MeshRef TubModel() {
     return CachedMesh([](MeshBuilder& m) {
-        m.Add(Lathe({{0.25f, 0}, {0.34f, kTubHeight - 0.06f}}, kTubSides), kCream).PaintedFaces([](Vec3 at, Vec3) {
-            const int side = static_cast<int>((std::atan2(at.z, at.x) + kPi) / (2 * kPi) * kTubSides);
-            return side % 2 == 0 ? kMainPaint : Paint(kCream);
-        });
+        m.Add(Lathe({{0.25f, 0}, {0.34f, kTubHeight - 0.06f}}, kTubSides), kCream)
+            .PaintedFaces([](Vec3 at, Vec3) {
+                const int side = static_cast<int>((std::atan2(at.z, at.x) + kPi) / (2 * kPi) * kTubSides);
+                return side % 2 == 0 ? kMainPaint : Paint(kCream);
+            });
         m.Add(Lathe({{0.375f, kTubHeight - 0.07f}, {0.35f, kTubHeight}}, kTubSides), kCream);
         m.Add(Disc(0.35f, kTubSides), kAccentPaint).At({0, kTubHeight - 0.01f, 0});
     });
@@ -87,7 +88,9 @@ void BuildPackage(Object& root) {
 
 void BuildDiamond(Object& root) {
     const MeshRef gem = CachedMesh([](MeshBuilder& m) {
-        m.Add(Lathe({{0, -0.45f}, {0.45f, 0.12f}, {0.28f, 0.35f}, {0, 0.35f}}, 6), kGem).Gradient(kGlass).Faceted();
+        m.Add(Lathe({{0, -0.45f}, {0.45f, 0.12f}, {0.28f, 0.35f}, {0, 0.35f}}, 6), kGem)
+            .Gradient(kGlass)
+            .Faceted();
     });
     root.name = root.tag = Tags::Diamond;
     root.Add<SphereCollider>(0.7f).AsTrigger();

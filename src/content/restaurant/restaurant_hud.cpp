@@ -48,7 +48,8 @@ void AddDragHint(Object& hud) {
 
 void AddPlayButton(RestaurantParts& parts) {
     // In the first slot on the right, but as wide as the counters above it.
-    const Placement spot = At(kTopRight, {hud::GemPill().position.x - 10, hud::RightSlot(0).position.y + 20}, {300, hud::kSideButtonSize});
+    const Placement spot = At(kTopRight, {hud::GemPill().position.x - 10, hud::RightSlot(0).position.y + 20},
+                              {300, hud::kSideButtonSize});
     const ButtonParts play = AddButton(*parts.hud, "PlayButton", spot, kGreen, {});
     AddIcon(play.face, "Icon", "play", At(kMiddleLeft, {60, 0}, {80, 80}));
     auto& opener = play.root.Add<PotatoSceneOpener>();
@@ -66,7 +67,8 @@ void AddFlightIcons(Scene& scene, PackMoneyManager& wallet) {
     }
 }
 
-/// The runner's wallet is here for those who read it. It shares the balance, but writes its figure out of sight.
+/// The runner's wallet is here for those who read it. It shares the balance, but writes its figure out of
+/// sight.
 void AddRunnerWallet(Object& canvas, const CounterParts& pill) {
     Object& root = canvas.AddChild("MoneyManager");
     auto& wallet = root.Add<MoneyManager>();

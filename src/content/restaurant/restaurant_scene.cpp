@@ -1,6 +1,7 @@
 #include "content/restaurant/restaurant_scene.h"
 
 #include "content/restaurant/building/building.h"
+#include "content/restaurant/guidance/guidance.h"
 #include "content/restaurant/lounge/lounge.h"
 #include "content/restaurant/options_panel.h"
 #include "content/restaurant/pickups/pickups.h"
@@ -25,7 +26,6 @@
 #include "shell/canvas_manager.h"
 #include "shell/game_components.h"
 #include "shell/game_manager.h"
-#include "content/restaurant/guidance/guidance.h"
 
 namespace spud {
 namespace {

@@ -26,7 +26,8 @@ constexpr SwitchRow kSwitchRows[] = {
 void ShowSwitch(Object& picture, float value) {
     const bool on = value > 0.5f;
     picture.Find("On")->SetActive(on);
-    Tween::LocalMoveX(*picture.Find("Handle"), on ? kSwitchTravel : -kSwitchTravel, 0.2f).SetEase(Ease::OutBack);
+    Tween::LocalMoveX(*picture.Find("Handle"), on ? kSwitchTravel : -kSwitchTravel, 0.2f)
+        .SetEase(Ease::OutBack);
 }
 
 /// The whole row takes the press; the slider only shows the state.
@@ -39,7 +40,8 @@ void AddSwitchRow(Object& window, Settings& settings, const SwitchRow& row, int 
     picture.Find("On")->SetActive(false);
     picture.Find("Handle")->Get<Widget>()->SetAnchoredPosition({-kSwitchTravel, 0});
     picture.Add<CanvasGroup>().takesTouches = false;
-    picture.Add<Slider>().onValueChanged.Subscribe(picture, [&picture](float value) { ShowSwitch(picture, value); });
+    picture.Add<Slider>().onValueChanged.Subscribe(picture,
+                                                   [&picture](float value) { ShowSwitch(picture, value); });
 }
 
 }  // namespace

@@ -79,7 +79,8 @@ DriveThruRoad& AddRoad(RestaurantParts& parts) {
     road.path.push_back({x, 0, plan::kLane.max.y + 5 * kToyCarLength});
     for (int step = 0; step <= 6; ++step) {
         const float angle = glm::radians(15.0f * static_cast<float>(step));
-        road.path.push_back({x + kBendRadius * (1 - std::cos(angle)), 0, z + kBendRadius * (1 - std::sin(angle))});
+        road.path.push_back(
+            {x + kBendRadius * (1 - std::cos(angle)), 0, z + kBendRadius * (1 - std::sin(angle))});
     }
     road.path.push_back({kOutOfSight, 0, z});
 
@@ -116,7 +117,8 @@ void AddCarSpawner(RestaurantParts& parts, DriveThruRoad& road) {
     spawner.spawnCountInStart = tuning.cars;
     spawner.minTimeForNewSpawn = tuning.shortestDelay;
     spawner.maxTimeForNewSpawn = tuning.longestDelay;
-    spawner.spawnPoint = {root.AddChild("SpawnPoint", {plan::kDriveThruHead.x, 0, plan::kLane.max.y - kToyCarLength})};
+    spawner.spawnPoint = {
+        root.AddChild("SpawnPoint", {plan::kDriveThruHead.x, 0, plan::kLane.max.y - kToyCarLength})};
     spawner.leavePoint = {root.AddChild("LeavePoint", road.path.back())};
     root.SetActive(false);
     parts.restaurant.carSpawner = spawner;

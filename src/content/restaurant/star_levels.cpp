@@ -1,8 +1,8 @@
 #include "content/restaurant/star_levels.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "content/restaurant/service_data.h"
 #include "platform/core/data_file.h"
@@ -32,8 +32,8 @@ int StarsOnSaleBelow(int level, const std::vector<PadData>& pads) {
 
 StarLevelData ReadLevel(const DataNode& row) {
     row.AllowOnly({"stars", "gift"});
-    row["gift"].Choice({"gift", "crown", "table", "fryer", "garden", "package", "car", "drinks", "jukebox", "neon",
-                        "parasol", "fountain"});
+    row["gift"].Choice({"gift", "crown", "table", "fryer", "garden", "package", "car", "drinks", "jukebox",
+                        "neon", "parasol", "fountain"});
     return {row["stars"].Int(1, 1000), row["gift"].String()};
 }
 

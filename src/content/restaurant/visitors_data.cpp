@@ -16,8 +16,8 @@ VisitorsTuning::DriveThru ReadDriveThru(const DataNode& node) {
 }
 
 VisitorsTuning::Vip ReadVip(const DataNode& node) {
-    node.AllowOnly({"bills", "fewest_buckets", "most_buckets", "speed", "patience", "ring_time", "shortest_delay",
-                    "longest_delay"});
+    node.AllowOnly({"bills", "fewest_buckets", "most_buckets", "speed", "patience", "ring_time",
+                    "shortest_delay", "longest_delay"});
     const int fewestBuckets = node["fewest_buckets"].Int(1, 10);
     const float shortestDelay = node["shortest_delay"].Float(1, 3600);
     return {.bills = node["bills"].Int(1, 60),

@@ -7,7 +7,9 @@ namespace {
 
 using namespace palette;
 
-MeshPart& AddWarningBox(MeshBuilder& m, Vec3 size) { return m.Add(Box(size), kRed).Banded(kWhite, {1, 1, 1}, 0.4f); }
+MeshPart& AddWarningBox(MeshBuilder& m, Vec3 size) {
+    return m.Add(Box(size), kRed).Banded(kWhite, {1, 1, 1}, 0.4f);
+}
 
 /// A scowl on a surface that faces -z.
 void AddAngryEyes(MeshBuilder& m, Vec3 at) {
@@ -28,7 +30,8 @@ std::vector<Vec2> SawOutline(float radius) {
 }
 
 void DescribeMasherHead(MeshBuilder& m, float width) {
-    InRow(m.Add(Box({0.3f, 0.3f, kMasherDepth - 0.1f}), kSteel), static_cast<int>(width / 0.55f), width, {0, 0.15f, 0});
+    InRow(m.Add(Box({0.3f, 0.3f, kMasherDepth - 0.1f}), kSteel), static_cast<int>(width / 0.55f), width,
+          {0, 0.15f, 0});
     AddWarningBox(m, {width, 0.5f, kMasherDepth}).On({0, 0.3f, 0});
     m.Add(RoundedBox({width - 0.2f, 1.3f, kMasherDepth - 0.2f}, 0.25f), kRed).On({0, 0.65f, 0});
     AddAngryEyes(m, {0, 1.3f, 0.1f - kMasherDepth / 2});
@@ -42,7 +45,9 @@ void DescribeSawBlades(MeshBuilder& m, float width) {
     m.Add(Extrusion(SawOutline(radius), 0.12f), kWhite).At({0, 0, -z});
     m.Add(Extrusion(SawOutline(radius), 0.12f), kSteel).Turned({0, 0, 15}).At({0, 0, z});
     m.Add(Cylinder(radius * 0.66f, kSawDepth - 0.1f, 0, 16), kRed).Turned(kAlongZ);
-    m.Add(Quad({radius * 0.16f, radius * 0.42f}), kWhite).At({0, radius * 0.38f, 0.03f - kSawDepth / 2}).Around(5, kForward);
+    m.Add(Quad({radius * 0.16f, radius * 0.42f}), kWhite)
+        .At({0, radius * 0.38f, 0.03f - kSawDepth / 2})
+        .Around(5, kForward);
     m.Add(Cylinder(radius * 0.18f, kSawDepth + 0.1f, 0, 6), kInk).Turned(kAlongZ);
 }
 
@@ -66,7 +71,8 @@ void DescribeWall(MeshBuilder& m, float width) {
         for (float x = -width / 2 - (course % 2) * brick / 2; x < width / 2 - kJoint; x += brick) {
             const float left = std::max(x, -width / 2);
             const float right = std::min(x + brick, width / 2);
-            m.Add(Box({right - left - kJoint, kCourse - kJoint, kWallDepth - 0.1f}), Mix(kRed, kDarkRed, (laid++ % 3) * 0.3f))
+            m.Add(Box({right - left - kJoint, kCourse - kJoint, kWallDepth - 0.1f}),
+                  Mix(kRed, kDarkRed, (laid++ % 3) * 0.3f))
                 .On({(left + right) / 2, course * kCourse, 0});
         }
     }
@@ -77,16 +83,23 @@ void DescribeRollerDrum(MeshBuilder& m, float width) {
     constexpr float kSpike = 0.5f;
     const float length = width - 0.5f;
     const int rings = std::max(2, static_cast<int>(length / 0.75f));
-    m.Add(Cylinder(kRollerRadius - kSpike + 0.1f, length, 0, 10), kRed).Banded(kWhite, kUp, 0.5f).Turned(kAlongX);
+    m.Add(Cylinder(kRollerRadius - kSpike + 0.1f, length, 0, 10), kRed)
+        .Banded(kWhite, kUp, 0.5f)
+        .Turned(kAlongX);
     for (int ring = 0; ring < rings; ++ring) {
         const Quat stagger = Euler(ring * 36.0f, 0, 0);
         const Vec3 at{((ring + 0.5f) / rings - 0.5f) * length, kRollerRadius - kSpike / 2, 0};
-        m.Add(Cone(0.22f, 0, kSpike, 0, 5), kDarkSteel).Gradient(kWhite).Turned(stagger).At(stagger * at).Around(5, kRight);
+        m.Add(Cone(0.22f, 0, kSpike, 0, 5), kDarkSteel)
+            .Gradient(kWhite)
+            .Turned(stagger)
+            .At(stagger * at)
+            .Around(5, kRight);
     }
 }
 
 void DescribeRollerFrame(MeshBuilder& m, float width) {
-    const Mesh cheek = Extrusion({{-0.9f, 0}, {0.9f, 0}, {0.35f, kRollerRadius + 0.4f}, {-0.35f, kRollerRadius + 0.4f}}, 0.26f, 0.06f);
+    const Mesh cheek = Extrusion(
+        {{-0.9f, 0}, {0.9f, 0}, {0.35f, kRollerRadius + 0.4f}, {-0.35f, kRollerRadius + 0.4f}}, 0.26f, 0.06f);
     m.Add(cheek, kDarkRed).Turned({0, 90, 0}).At({width / 2 - 0.13f, 0, 0}).MirroredX();
 }
 
@@ -109,16 +122,14 @@ void DescribeBinLid(MeshBuilder& m, float width) {
     constexpr float kHeight = 2.5f;
     m.Add(RoundedBox({width, kHeight, 0.3f}, 0.14f), kRed).On({0, 0, 0});
     m.Add(Disc(0.92f), kWhite).Turned(-kAlongZ).At({0, 1.1f, -0.17f});
-    InRow(m.Add(Cone(0.22f, 0, 0.5f, 0, 4), kWhite).Turned(-kAlongZ), static_cast<int>(width / 0.55f), width - 0.3f,
-          {0, kHeight - 0.25f, -0.4f});
+    InRow(m.Add(Cone(0.22f, 0, 0.5f, 0, 4), kWhite).Turned(-kAlongZ), static_cast<int>(width / 0.55f),
+          width - 0.3f, {0, kHeight - 0.25f, -0.4f});
     AddAngryEyes(m, {0, kHeight + 0.22f, 0});
 }
 
 }  // namespace
 
-MeshRef MasherHeadModel(float width) {
-    return MadeToMeasure<DescribeMasherHead>(width);
-}
+MeshRef MasherHeadModel(float width) { return MadeToMeasure<DescribeMasherHead>(width); }
 
 MeshRef MashModel() {
     return CachedMesh([](MeshBuilder& m) {
@@ -132,8 +143,16 @@ MeshRef SawBladesModel(float width) { return MadeToMeasure<DescribeSawBlades>(wi
 MeshRef SwingBallModel() {
     return CachedMesh([](MeshBuilder& m) {
         m.Add(Sphere(kSwingRadius - 0.2f, 12), kRed).Banded(kWhite, {0.5f, 1, 0}, 0.42f);
-        m.Add(Cone(0.26f, 0, 0.55f, 0, 6), kDarkSteel).Gradient(kWhite).Turned(-kAlongX).At({kSwingRadius - 0.05f, 0, 0}).Around(8);
-        m.Add(Cone(0.24f, 0, 0.5f, 0, 6), kDarkSteel).Gradient(kWhite).Turned({0, 0, -45}).At({0.78f, 0.78f, 0}).Around(5);
+        m.Add(Cone(0.26f, 0, 0.55f, 0, 6), kDarkSteel)
+            .Gradient(kWhite)
+            .Turned(-kAlongX)
+            .At({kSwingRadius - 0.05f, 0, 0})
+            .Around(8);
+        m.Add(Cone(0.24f, 0, 0.5f, 0, 6), kDarkSteel)
+            .Gradient(kWhite)
+            .Turned({0, 0, -45})
+            .At({0.78f, 0.78f, 0})
+            .Around(5);
         m.Add(Cone(0.45f, 0.2f, 0.5f, 0, 8), kDarkSteel).At({0, kSwingRadius - 0.1f, 0});
     });
 }

@@ -8,7 +8,7 @@ namespace spud {
 namespace {
 
 class ShrinkingSign : public CameraWatcher {
-void Follow(Vec3 /*camera*/, float ahead) override {
+    void Follow(Vec3 /*camera*/, float ahead) override {
         constexpr float kFullSizeFrom = 29;  // metres ahead of the camera
         constexpr float kSmallestFrom = 19;
         const float scale = glm::mix(0.5f, 1.0f, glm::smoothstep(kSmallestFrom, kFullSizeFrom, ahead));
@@ -46,8 +46,8 @@ Object& AddUnshadowed(Object& parent, std::string name, MeshRef mesh, Vec3 posit
 }
 
 Object& AddSignIcon(Object& parent, std::string_view sprite, Vec3 position, float size) {
-    Object& icon =
-        AddUnshadowed(parent, "Icon", UnitQuad(), position, {.gloss = 0, .glow = 1, .picture = SpriteNamed(sprite)});
+    Object& icon = AddUnshadowed(parent, "Icon", UnitQuad(), position,
+                                 {.gloss = 0, .glow = 1, .picture = SpriteNamed(sprite)});
     icon.SetLocalScale(size);
     return icon;
 }
@@ -68,8 +68,10 @@ Object& AddSignMount(Object& parent, Vec3 beam) {
 void ShrinkWhenNear(Object& sign) { sign.Add<ShrinkingSign>(); }
 
 void AddBar(Object& parent, Vec3 from, Vec3 to, float radius, Color color) {
-    const MeshRef unit = CachedMesh([](MeshBuilder& m) { m.Add(Cylinder(1, 1, 0, 8), kMainPaint).Turned(kAlongZ); });
-    Object& bar = AddModel(parent, "Bar", unit, (from + to) / 2.0f, {.color = color, .gloss = 0.4f, .glow = 0.1f});
+    const MeshRef unit =
+        CachedMesh([](MeshBuilder& m) { m.Add(Cylinder(1, 1, 0, 8), kMainPaint).Turned(kAlongZ); });
+    Object& bar =
+        AddModel(parent, "Bar", unit, (from + to) / 2.0f, {.color = color, .gloss = 0.4f, .glow = 0.1f});
     bar.SetLocalRotation(LookRotation(to - from, from.z == to.z ? kForward : kUp));
     bar.SetLocalScale({radius, radius, glm::distance(from, to)});
 }

@@ -59,7 +59,8 @@ private:
 
 /// Adds the child "Sign" before the middle of a beam, tilted towards a camera that looks down.
 Object& AddSignMount(Object& parent, Vec3 beam);
-/// Has a sign above the track shrink as the camera comes up, when it has been read and would hide the way ahead.
+/// Has a sign above the track shrink as the camera comes up, when it has been read and would hide the way
+/// ahead.
 void ShrinkWhenNear(Object& sign);
 /// Adds a round bar between two points. All bars are drawn together.
 void AddBar(Object& parent, Vec3 from, Vec3 to, float radius, Color color);

@@ -19,7 +19,9 @@ void DescribeHoarding(MeshBuilder& m, float width) {
     const float top = kPosterHeight / 2;
     m.Add(RoundedBox({width + 0.5f, kPosterHeight + 0.5f, 0.3f}, 0.14f), kWhite);
     m.Add(Box({width + 0.7f, 0.14f, 0.8f}), kNavy).At({0, -top - 0.3f, -0.2f});
-    m.Add(Tube({{0, 0, 0}, {0, 0.55f, -0.1f}, {0, 0.6f, -0.5f}}, 0.05f, 4), kNavy).At({width / 4, top, 0}).MirroredX();
+    m.Add(Tube({{0, 0, 0}, {0, 0.55f, -0.1f}, {0, 0.6f, -0.5f}}, 0.05f, 4), kNavy)
+        .At({width / 4, top, 0})
+        .MirroredX();
     m.Add(Dome(0.24f, 8), kYellow).Turned({-30, 0, 0}).At({width / 4, top + 0.48f, -0.55f}).MirroredX();
 }
 
@@ -43,7 +45,8 @@ class PlaneClimb : public CameraWatcher {
 /// Flies along +x.
 MeshRef PlaneModel() {
     return CachedMesh([](MeshBuilder& m) {
-        m.Add(Lathe({{0, -2.5f}, {0.25f, -2.4f}, {0.62f, -0.6f}, {0.78f, 0.7f}, {0.7f, 1.5f}, {0, 1.7f}}, 10), kYellow)
+        m.Add(Lathe({{0, -2.5f}, {0.25f, -2.4f}, {0.62f, -0.6f}, {0.78f, 0.7f}, {0.7f, 1.5f}, {0, 1.7f}}, 10),
+              kYellow)
             .Turned(-kAlongX);
         m.Add(Cylinder(0.76f, 0.5f, 0.12f, 10), kRed).Turned(kAlongX).At({1.5f, 0, 0});
         m.Add(RoundedBox({1.3f, 0.2f, 5.6f}, 0.1f), kRed).At({0.6f, -0.4f, 0}).Repeated(2, {0.25f, 1.7f, 0});
@@ -88,12 +91,13 @@ void BuildBillboard(Object& root, const PieceSpec& spec) {
     root.SetLocalEulerAngles({0, SideOf(spec.position.x) * 22, 0});
     Object& frame = root.AddChild("Frame", {0, kMiddleHeight, 0});
     frame.SetLocalEulerAngles({8, 0, 0});
-    MakePicker(frame, AddModel(frame, "Hoarding", MadeToMeasure<DescribeHoarding>(width), {}, kEnamel), format, -0.2f);
-    for (const float side : {-1.0f, 1.0f}) AddPostFromGround(root, {side * width / 4, kMiddleHeight, 0.35f}, 0.17f, kNavy);
+    MakePicker(frame, AddModel(frame, "Hoarding", MadeToMeasure<DescribeHoarding>(width), {}, kEnamel), format,
+               -0.2f);
+    for (const float side : {-1.0f, 1.0f})
+        AddPostFromGround(root, {side * width / 4, kMiddleHeight, 0.35f}, 0.17f, kNavy);
 }
 
 void BuildPlane(Object& root, const PieceSpec& spec) {
-    
     constexpr float kRange = 48;
     root.SetLocalPosition({-kRange / 2 - kBannerX / 2, spec.position.y, spec.position.z});
     auto& flight = root.Add<AdsAtPlane>();
@@ -101,12 +105,20 @@ void BuildPlane(Object& root, const PieceSpec& spec) {
     flight.Ucus_Time = 6;
 
     Object& convoy = root.AddChild("Convoy");
-convoy.Add<PlaneClimb>();
-Object& plane = AddUnshadowed(convoy, "Aircraft", PlaneModel());
-    plane.Add<PartLoop>([](float cycle) { return PartPose{{0, 0.25f * Sway(cycle), 0}, 4 * Sway(cycle + 0.25f)}; }, 2.2f);
+    convoy.Add<PlaneClimb>();
+    Object& plane = AddUnshadowed(convoy, "Aircraft", PlaneModel());
+    plane.Add<PartLoop>(
+        [](float cycle) {
+            return PartPose{{0, 0.25f * Sway(cycle), 0}, 4 * Sway(cycle + 0.25f)};
+        },
+        2.2f);
     AddUnshadowed(plane, "Propeller", PropellerModel(), {1.85f, 0, 0}).Add<Spin>(Vec3{1000, 0, 0});
     Object& banner = convoy.AddChild("Banner");
-    banner.Add<PartLoop>([](float cycle) { return PartPose{{kBannerX, 0.25f * Sway(cycle), 0}, 2 * Sway(cycle)}; }, 2.2f);
+    banner.Add<PartLoop>(
+        [](float cycle) {
+            return PartPose{{kBannerX, 0.25f * Sway(cycle), 0}, 2 * Sway(cycle)};
+        },
+        2.2f);
     MakePicker(banner, AddUnshadowed(banner, "Cloth", BannerModel()), kBannerFormat, -0.1f);
 }
 

@@ -10,7 +10,8 @@ namespace {
 struct PieceType {
     const char* name;
     PieceFootprint footprint;
-    void (*build)(Object& root, const PieceSpec& spec);  ///< null for the skin door, which needs the game's data
+    void (*build)(Object& root,
+                  const PieceSpec& spec);  ///< null for the skin door, which needs the game's data
 };
 
 /// In the order of PieceKind.

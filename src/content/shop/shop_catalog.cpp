@@ -32,7 +32,8 @@ std::vector<ShopOffer> ReadTools(const DataNode& section, int count = kToolSkinC
 }
 
 PotatoSkin ReadPotato(const DataNode& item) {
-    constexpr PotatoColors kKinds[] = {{}, kRedPotato, kSweetPotato, kPurplePotato, kFrostPotato, kGoldenPotato};
+    constexpr PotatoColors kKinds[] = {{},           kRedPotato,   kSweetPotato, kPurplePotato,
+                                       kFrostPotato, kGoldenPotato};
     item.AllowOnly({"name", "price", "videos", "income", "kind", "hat"});
     return {item["income"].Int(1, 100),
             kKinds[item["kind"].Choice({"plain", "red", "sweet", "purple", "frost", "golden"})],
@@ -46,7 +47,8 @@ ShopCatalog ShopCatalog::Load() {
     file.AllowOnly({"potato", "peeler", "till", "fryer", "cutter"});
     ShopCatalog catalog;
     catalog.sections = {ReadOffers(file["potato"], kPotatoSkinCount), ReadTools(file["peeler"]),
-                        ReadTools(file["till"], kTillSkinCount), ReadTools(file["fryer"]), ReadTools(file["cutter"])};
+                        ReadTools(file["till"], kTillSkinCount), ReadTools(file["fryer"]),
+                        ReadTools(file["cutter"])};
     for (const DataNode& item : file["potato"].Items()) catalog.potatoes.push_back(ReadPotato(item));
     return catalog;
 }

@@ -9,8 +9,10 @@
 #include "idle/building/upgrades.h"
 #include "idle/player/idle_character_collision.h"
 #include "idle/staff/worker.h"
-#include "meta/pad_money_bag.h"
 #include "meta/gem_offer.h"
+#include "meta/onboarding.h"
+#include "meta/onboarding_point.h"
+#include "meta/pad_money_bag.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/character_controller.h"
 #include "platform/scene/world.h"
@@ -21,8 +23,6 @@
 #include "shell/scaling.h"
 #include "shell/sound_manager_general.h"
 #include "shell/vibrations.h"
-#include "meta/onboarding_point.h"
-#include "meta/onboarding.h"
 
 namespace spud {
 

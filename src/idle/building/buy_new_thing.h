@@ -29,7 +29,7 @@ public:
     std::vector<Ref<Object>> objectsToCloseAfterBuy;
     std::vector<Ref<Object>> objectsToOpenInOrderAfterBuy;  ///< pop in one after another
     Ref<Object> closingOldAreaVFX;
-    Ref<Object> camera;  ///< its own shot, which the pad before it shows
+    Ref<Object> camera;                    ///< its own shot, which the pad before it shows
     Ref<OnboardingPoint> onboardingPoint;  ///< optional
     bool firstObject = false;
     bool saveThisWhenBought = false;  ///< also store that it is open, which a free pad needs

@@ -14,9 +14,9 @@
 namespace spud {
 namespace {
 
-constexpr float kBillStep = 4.5f;         // in the stack point's units
-constexpr float kPickUpTime = 0.25f;      // seconds
-constexpr float kHandOverTime = 0.1f;     // seconds, for one bill's flight and between two
+constexpr float kBillStep = 4.5f;      // in the stack point's units
+constexpr float kPickUpTime = 0.25f;   // seconds
+constexpr float kHandOverTime = 0.1f;  // seconds, for one bill's flight and between two
 
 }  // namespace
 

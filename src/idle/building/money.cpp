@@ -1,6 +1,7 @@
 #include "idle/building/money.h"
 
 #include "economy/pack_money_manager.h"
+#include "meta/onboarding_point.h"
 #include "platform/core/game_clock.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
@@ -11,7 +12,6 @@
 #include "shell/lists.h"
 #include "shell/sound_manager_general.h"
 #include "shell/vibrations.h"
-#include "meta/onboarding_point.h"
 
 namespace spud {
 namespace {

@@ -40,10 +40,10 @@ private:
 class CarMovement : public CustomerMovement {
 public:
     Ref<DriveThruRoad> road;
-    float topSpeed = 8;       ///< metres a second
-    float acceleration = 7;   ///< metres a second squared, above 0; for braking too
-    float spacing = 4.6f;     ///< metres at least from its middle to that of the vehicle ahead
-    float wheelBase = 2.2f;   ///< metres
+    float topSpeed = 8;        ///< metres a second
+    float acceleration = 7;    ///< metres a second squared, above 0; for braking too
+    float spacing = 4.6f;      ///< metres at least from its middle to that of the vehicle ahead
+    float wheelBase = 2.2f;    ///< metres
     float wheelRadius = 0.5f;  ///< metres
 
     /// Heads for the point of the road that is nearest to the position.

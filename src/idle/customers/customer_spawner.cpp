@@ -18,7 +18,8 @@ constexpr int kLaneLength = 5;                ///< cars
 
 template <class Manager>
 void AddTrueScriptToCustomer(Object& customer) {
-    if (GameManager::Instance()->sceneType == GameManager::SceneTypes::ChickenRestaurant) customer.Add<Manager>();
+    if (GameManager::Instance()->sceneType == GameManager::SceneTypes::ChickenRestaurant)
+        customer.Add<Manager>();
 }
 }  // namespace
 

@@ -41,7 +41,9 @@ void Line::RemoveCustomerFromLine(std::string_view /*name*/, bool reLining) {
     ReArrangeLine(reLining);
 }
 
-void Line::CheckCustomerCountForPointer() { customersInLine.size() > 2 ? OpenItemPointer() : CloseItemPointer(); }
+void Line::CheckCustomerCountForPointer() {
+    customersInLine.size() > 2 ? OpenItemPointer() : CloseItemPointer();
+}
 
 void Line::OpenItemPointer() { ShowItemPointer(itemPointer, true); }
 

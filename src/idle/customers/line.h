@@ -25,7 +25,7 @@ public:
     std::vector<Ref<Object>> nodes;
     std::vector<Ref<Object>> customersInLine;  ///< those who have reached their slot, in order of arrival
     std::vector<Ref<Object>> customersAll;     ///< all who are assigned, head first
-    Ref<ItemPointer> itemPointer;  ///< optional
+    Ref<ItemPointer> itemPointer;              ///< optional
 
     /// With `foodLine` the customer gets the first free node for its own, and otherwise the last slot.
     void AddCustomerToLineAndSetTargetPosition(Object& customer, bool foodLine);

@@ -3,10 +3,10 @@
 #include "idle/customers/customer_manager.h"
 #include "idle/customers/line.h"
 #include "idle/player/idle_character_collision.h"
+#include "meta/onboarding_point.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/image.h"
 #include "shell/game_components.h"
-#include "meta/onboarding_point.h"
 
 namespace spud {
 

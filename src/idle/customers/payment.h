@@ -12,11 +12,11 @@ class OnboardingPoint;
 class Payment : public FillingImageAction {
 public:
     Ref<Line> line;
-    Ref<Collider> uiCollider;            ///< enabled while a payment can be taken
-    bool paymentActiveForPlayer = true;  ///< a cashier clears this while serving
-    Ref<Object> lookPosition;            ///< what a cashier faces
+    Ref<Collider> uiCollider;                      ///< enabled while a payment can be taken
+    bool paymentActiveForPlayer = true;            ///< a cashier clears this while serving
+    Ref<Object> lookPosition;                      ///< what a cashier faces
     Ref<OnboardingPoint> customerOnboardingPoint;  ///< optional; someone is ready to pay
-    Ref<OnboardingPoint> saleOnboardingPoint;  ///< optional; the player has taken a payment
+    Ref<OnboardingPoint> saleOnboardingPoint;      ///< optional; the player has taken a payment
 
     void Action(bool isAI, CharacterAnimation& characterAnimation) override;
     void OpenUI();

@@ -6,10 +6,10 @@
 #include "idle/player/character_stack.h"
 #include "idle/production/restaurant_components.h"
 #include "meta/missions.h"
+#include "meta/onboarding_point.h"
 #include "platform/core/random.h"
 #include "shell/game_components.h"
 #include "shell/vibrations.h"
-#include "meta/onboarding_point.h"
 
 namespace spud {
 

@@ -46,7 +46,7 @@ public:
     Ref<Object> cleaningVFX;
     std::vector<Seat> dirtySeats;  ///< oldest first
     bool isClean = true;
-    Ref<OnboardingPoint> onboardingPointDirt;  ///< optional
+    Ref<OnboardingPoint> onboardingPointDirt;     ///< optional
     Ref<OnboardingPoint> onboardingPointCleaned;  ///< optional
 
     void ActivateTable();

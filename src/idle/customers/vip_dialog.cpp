@@ -32,8 +32,8 @@ void VipPigRestaurantUI::OpenUI() {
     freeObject->SetActive(IsFree());
     adObject->SetActive(!IsFree());
     button->onClick.Clear();
-    button->onClick.Subscribe(*this,
-                              IsFree() ? &VipPigRestaurantUI::AcceptedVipFree : &VipPigRestaurantUI::OnClickAdButton);
+    button->onClick.Subscribe(
+        *this, IsFree() ? &VipPigRestaurantUI::AcceptedVipFree : &VipPigRestaurantUI::OnClickAdButton);
     closeButton->onClick.Clear();
     closeButton->onClick.Subscribe(*this, &VipPigRestaurantUI::Close);
     ui->SetActive(true);

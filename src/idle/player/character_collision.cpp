@@ -22,9 +22,13 @@ void CharacterCollision::Update() {
     if (colliderTouched) CollisionUpdate(*colliderTouched);
 }
 
-void CharacterCollision::TriggerEntered(Collider& other) { RunZoneStep(WorkZones(), &Rule::enter, *this, other); }
+void CharacterCollision::TriggerEntered(Collider& other) {
+    RunZoneStep(WorkZones(), &Rule::enter, *this, other);
+}
 
-void CharacterCollision::CollisionUpdate(Collider& other) { RunZoneStep(WorkZones(), &Rule::stay, *this, other); }
+void CharacterCollision::CollisionUpdate(Collider& other) {
+    RunZoneStep(WorkZones(), &Rule::stay, *this, other);
+}
 
 void CharacterCollision::TriggerExited(Collider& other) {
     if (colliderTouched == other) RunZoneStep(WorkZones(), &Rule::exit, *this, other);

@@ -11,7 +11,8 @@ namespace spud {
 
 void IdleCharacterSelection::Created() {
     if (!Prefs().Has(kActiveCharacterKey)) return;
-    Object& chosen = *characters->Child(Prefs().GetInt(kActiveCharacterKey, 0, 0, characters->ChildCount() - 1));
+    Object& chosen =
+        *characters->Child(Prefs().GetInt(kActiveCharacterKey, 0, 0, characters->ChildCount() - 1));
     characters->Child(0)->SetActive(false);
     Owner().Get<CharacterAnimation>()->CharacterChanged(chosen);
     chosen.SetActive(true);

@@ -3,6 +3,7 @@
 #include "idle/player/character_animation.h"
 #include "idle/player/plus_stack.h"
 #include "idle/player/stack_object.h"
+#include "meta/onboarding.h"
 #include "platform/core/game_clock.h"
 #include "platform/physics/character_controller.h"
 #include "platform/tween/tween.h"
@@ -11,7 +12,6 @@
 #include "shell/lists.h"
 #include "shell/sound_manager_general.h"
 #include "shell/vibrations.h"
-#include "meta/onboarding.h"
 
 namespace spud {
 namespace {

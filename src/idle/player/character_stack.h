@@ -21,7 +21,7 @@ public:
     Ref<Object> handStackPoint;
     Ref<CharacterAnimation> animation;
     Ref<PlusStack> plusStackUI;
-    Ref<Object> fullText;  ///< the label over a full column
+    Ref<Object> fullText;     ///< the label over a full column
     Ref<Object> frontCamera;  ///< the shot of a meeting with a special animal
 
     // Bottom first.

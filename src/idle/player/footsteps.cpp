@@ -17,7 +17,8 @@ void IdleCharacterAnimationEvents::FootStep() {
     const Ref<SoundManagerGeneral> sound = SoundManagerGeneral::Instance();
     if (!sound || floorTrigger->type == FloorType::Types::None) return;
     const bool wet = floorTrigger->type == FloorType::Types::Water;
-    sound->PlayRandomFootstepSound(wet ? sound->Sounds().footStepSoundsOnWater : sound->Sounds().footStepSoundsOnRock);
+    sound->PlayRandomFootstepSound(wet ? sound->Sounds().footStepSoundsOnWater
+                                       : sound->Sounds().footStepSoundsOnRock);
 }
 
 }  // namespace spud

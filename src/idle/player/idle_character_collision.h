@@ -24,7 +24,7 @@ public:
     Ref<UpgradeAreaNew> upgradeTouched;  ///< held beside the remembered zone
     Ref<RV> currentRV;                   ///< so is this: a pickup may turn up under a player at work
     Ref<TipJarRV> tipJarRV;
-    bool onProcess = false;              ///< the speed pad has been tried during this stay
+    bool onProcess = false;  ///< the speed pad has been tried during this stay
 
     /// Forgets the zone, and allows the next transfer at once.
     void NullValues();

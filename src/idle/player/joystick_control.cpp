@@ -34,7 +34,8 @@ void JoystickControl::Update() {
     const float deflection = glm::length(movement);
     // With no direction there is nothing to turn to; else each stop would end in a twitch towards north.
     if (!isRelase && deflection > 0) {
-        Owner().SetRotation(RotateTowards(Owner().Rotation(), LookRotation(movement), rotSpeed * Time().Delta()));
+        Owner().SetRotation(
+            RotateTowards(Owner().Rotation(), LookRotation(movement), rotSpeed * Time().Delta()));
     }
     characterController->Move(movement * MovementSpeed() * Time().Delta());
     ChangeY(Owner(), height);

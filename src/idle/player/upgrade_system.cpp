@@ -4,6 +4,7 @@
 #include "economy/pack_money_manager.h"
 #include "economy/price_buttons.h"
 #include "idle/player/idle_character_upgrade.h"
+#include "meta/onboarding_point.h"
 #include "platform/core/format.h"
 #include "platform/storage/store.h"
 #include "platform/ui/button.h"
@@ -13,7 +14,6 @@
 #include "shell/game_components.h"
 #include "shell/game_manager.h"
 #include "shell/lists.h"
-#include "meta/onboarding_point.h"
 
 namespace spud {
 namespace {

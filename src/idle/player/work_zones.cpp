@@ -1,5 +1,6 @@
 // The kitchen and desk zones, in which the player and the workers do the same.
 
+#include "idle/customers/line.h"
 #include "idle/customers/payment.h"
 #include "idle/customers/table.h"
 #include "idle/player/character_animation.h"
@@ -10,7 +11,6 @@
 #include "idle/production/machine_base.h"
 #include "idle/production/trash.h"
 #include "idle/tags.h"
-#include "idle/customers/line.h"
 
 namespace spud {
 namespace {

@@ -3,10 +3,10 @@
 #include "idle/customers/customer_manager.h"
 #include "idle/customers/line.h"
 #include "idle/production/item_moves.h"
+#include "meta/onboarding_point.h"
 #include "platform/tween/tween.h"
 #include "shell/sound_manager_general.h"
 #include "shell/vibrations.h"
-#include "meta/onboarding_point.h"
 
 namespace spud {
 

@@ -30,9 +30,9 @@ public:
 /// A counter, which keeps its products in one column.
 class ReceptionItemHolder : public ItemPlacer {
 public:
-    Ref<Object> itemPoint;              ///< base of the column
-    std::vector<std::string> itemTags;  ///< what it accepts
-    Ref<Object> zeroFoodSign;           ///< shown while it is empty
+    Ref<Object> itemPoint;                       ///< base of the column
+    std::vector<std::string> itemTags;           ///< what it accepts
+    Ref<Object> zeroFoodSign;                    ///< shown while it is empty
     Ref<OnboardingPoint> addingOnboardingpoint;  ///< optional
 
     void TakeItem(Ref<Object> item, bool isAI) override;

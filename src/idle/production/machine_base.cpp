@@ -2,11 +2,11 @@
 
 #include "idle/player/character_stack.h"
 #include "idle/production/item_moves.h"
+#include "meta/item_pointer.h"
+#include "meta/onboarding_point.h"
 #include "platform/core/random.h"
 #include "shell/game_components.h"
 #include "shell/sound_manager_general.h"
-#include "meta/onboarding_point.h"
-#include "meta/item_pointer.h"
 
 namespace spud {
 
@@ -108,7 +108,8 @@ void MachineBase::FillMachineExitWithItem() {
     }
 }
 
-void MachineBase::CheckIfThereIsItemWhenOnboardingWaitingForItem(std::string_view itemTag, CharacterStack& stack) {
+void MachineBase::CheckIfThereIsItemWhenOnboardingWaitingForItem(std::string_view itemTag,
+                                                                 CharacterStack& stack) {
     Run(WatchForItem(std::string(itemTag), stack));
 }
 
@@ -117,7 +118,8 @@ Sequence MachineBase::WatchForItem(std::string itemTag, Ref<CharacterStack> stac
     do {
         co_await Seconds(kOnboardingPause);
         const bool isHeld = stack->HaveThisItemInHand(itemTag);
-        if (isHeld || processedItemCountTemp > 0 || ThereAreProcessedItems()) TellOnboarding(waitForItemOnboardingPoint);
+        if (isHeld || processedItemCountTemp > 0 || ThereAreProcessedItems())
+            TellOnboarding(waitForItemOnboardingPoint);
         if (isHeld) CallLater("NextToTake", kOnboardingPause, [this] { TellOnboarding(get2OnboardingPoint); });
     } while (waitForItemOnboardingPoint && !waitForItemOnboardingPoint->isShowed);
 }

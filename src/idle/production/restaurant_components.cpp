@@ -1,9 +1,9 @@
 #include "idle/production/restaurant_components.h"
 
-#include "platform/animation/animator.h"
-#include "shell/button_holders.h"
 #include "idle/customers/line.h"
 #include "idle/production/chicken_bucket_machine.h"
+#include "platform/animation/animator.h"
+#include "shell/button_holders.h"
 
 namespace spud {
 

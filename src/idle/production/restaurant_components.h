@@ -57,7 +57,6 @@ public:
     /// Shows those that have a reason.
     void OpenAllPointers();
 
-
 private:
     void Started() override;
 };

@@ -2,11 +2,11 @@
 
 #include "idle/production/item_moves.h"
 #include "idle/production/pool.h"
+#include "meta/onboarding_point.h"
 #include "platform/animation/animator.h"
 #include "platform/tween/tween.h"
 #include "shell/game_components.h"
 #include "shell/vibrations.h"
-#include "meta/onboarding_point.h"
 
 namespace spud {
 

@@ -22,7 +22,7 @@ public:
     Ref<Object> dirtVFXdust;    ///< shown while an item flies in
     bool coverAnimationActive = false;
     std::vector<std::string> itemsCanThrown;  ///< tags, all of pooled objects
-    Ref<OnboardingPoint> onboardingPoint;  ///< optional
+    Ref<OnboardingPoint> onboardingPoint;     ///< optional
 
     void OpenCover();
     void CloseCover();

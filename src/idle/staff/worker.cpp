@@ -4,6 +4,7 @@
 #include "idle/building/upgrades.h"
 #include "idle/staff/worker_companions.h"
 #include "meta/missions.h"
+#include "meta/onboarding_point.h"
 #include "platform/core/format.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/scene/world.h"
@@ -16,7 +17,6 @@
 #include "shell/canvas_manager.h"
 #include "shell/extension_methods.h"
 #include "shell/game_components.h"
-#include "meta/onboarding_point.h"
 
 namespace spud {
 namespace {

@@ -9,7 +9,8 @@ enum class Tail { Cut, Wrap };
 
 /// Adds `sound` from sample `first` on. What runs past the end of `loop` comes in again at its start.
 void MixIntoLoop(Samples& loop, size_t first, const Samples& sound, float gain);
-/// Adds the reflections of a small room, `amount` 0..1, to all but the bass. Also takes out any constant offset.
+/// Adds the reflections of a small room, `amount` 0..1, to all but the bass. Also takes out any constant
+/// offset.
 void AddRoom(Samples& samples, float amount, Tail tail);
 void ScaleToPeak(Samples& samples, float peak);
 

@@ -37,7 +37,8 @@ void ReadWord(Phrase& phrase, std::string_view word) {
 float NoteHz(std::string_view name) {
     constexpr std::string_view kSemitones = "C D EF G A B";
     const bool altered = name.size() == 3 && (name[1] == '#' || name[1] == 'b');
-    if ((name.size() != 2 && !altered) || name[0] < 'A' || name[0] > 'G' || name.back() < '0' || name.back() > '8') {
+    if ((name.size() != 2 && !altered) || name[0] < 'A' || name[0] > 'G' || name.back() < '0' ||
+        name.back() > '8') {
         throw std::invalid_argument(fmt::format("\"{}\" is not a note", name));
     }
     const int alteration = !altered ? 0 : name[1] == '#' ? 1 : -1;

@@ -113,7 +113,8 @@ void NavAgent::FollowPath(float seconds, std::span<const Pedestrian> crowd) {
     pace = std::min(MoveTowards(pace, speed, acceleration * seconds), brakingSpeed);
     const Vec2 toCorner = course.corner - position;
     const Vec2 heading = toCorner / std::max(glm::length(toCorner), kSamePoint);
-    const Dodge dodge = squeezeTime > 0 ? Dodge{heading * pace} : Avoid(AsPedestrian(), heading * pace, goal, crowd);
+    const Dodge dodge =
+        squeezeTime > 0 ? Dodge{heading * pace} : Avoid(AsPedestrian(), heading * pace, goal, crowd);
     velocity = glm::mix(dodge.velocity, velocity, std::exp(-seconds / kSwerveTime));
 
     const Vec2 push = Limited(dodge.push, pace * kPushShare * seconds);

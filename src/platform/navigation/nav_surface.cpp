@@ -30,7 +30,8 @@ void AddRoundOutline(const Bounds& bounds, std::vector<Vec2>& triangles) {
         const float angle = (static_cast<float>(i) + 0.5f) * 2 * kPi / kSidesOfRound;
         return middle + reach * Vec2{std::cos(angle), std::sin(angle)};
     };
-    for (int i = 0; i < kSidesOfRound; ++i) triangles.insert(triangles.end(), {middle, corner(i), corner(i + 1)});
+    for (int i = 0; i < kSidesOfRound; ++i)
+        triangles.insert(triangles.end(), {middle, corner(i), corner(i + 1)});
 }
 
 std::vector<Shape> FixedSolids(Inactive switchedOff) {

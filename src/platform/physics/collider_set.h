@@ -17,7 +17,7 @@ struct Proxy {
     bool changed = false;        ///< since the last step
     bool seeksPartners = false;  ///< it may be near something that it is not yet paired with
     bool isTrigger = false;
-    Collider* collider = nullptr;   ///< null once destroyed
+    Collider* collider = nullptr;  ///< null once destroyed
     const Object* owner = nullptr;
     const Object* mover = nullptr;  ///< the nearest object at or above it that has a Mover
     uint32_t serial = 0;            ///< grows in the order of creation

@@ -51,7 +51,8 @@ void VirtualCamera::Follow(float deltaTime) {
         } else if (deltaTime > 0) {
             Vec3 speed = kRight * velocity[axis];
             const Vec3 here = kRight * position[axis];
-            position[axis] = SmoothDamp(here, kRight * goal[axis], speed, damping[axis], kInfinity, deltaTime).x;
+            position[axis] =
+                SmoothDamp(here, kRight * goal[axis], speed, damping[axis], kInfinity, deltaTime).x;
             velocity[axis] = speed.x;
         }
     }
@@ -90,7 +91,8 @@ VirtualCamera* CameraDirector::Winner() const {
 
 void CameraDirector::ChangeTo(VirtualCamera& winner, Camera& camera) {
     const bool isFirstView = &camera != directed.Get();
-    // An interrupted blend goes on from where the view is; going back to the shot it was heading for would jump.
+    // An interrupted blend goes on from where the view is; going back to the shot it was heading for would
+    // jump.
     outgoing = blendElapsed < blendLength ? nullptr : live;
     from = {camera.Owner().Position(), camera.Owner().Rotation(), camera.fieldOfView};
     blendLength = isFirstView ? 0 : std::min(liveBlendTime, winner.blendTime);

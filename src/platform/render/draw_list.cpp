@@ -39,7 +39,8 @@ void DrawList::Submit(const MeshRef& mesh, const Material& material, const Mat4&
     const bool casts = sun && castsShadow && material.color.a >= kLeastCastingAlpha && sun->Shows(box);
     if (!seen && !casts) return;
 
-    Item item{.mesh = mesh, .order = static_cast<int>(items.size()), .depth = glm::dot(box.center - eye, forward)};
+    Item item{
+        .mesh = mesh, .order = static_cast<int>(items.size()), .depth = glm::dot(box.center - eye, forward)};
     if (casts) item.role = seen ? Role::SeenAndCasts : Role::CastsOnly;
     if (material.picture) item.layer = Layer::Pictured;
     if (material.color.a < 1) item.layer = Layer::SeeThrough;
@@ -59,7 +60,8 @@ void DrawList::Finish() {
 /// Addresses only bring equal meshes together here. They never decide the order of drawing.
 void DrawList::SortItems() {
     const auto key = [](const Item& item) {
-        return std::tuple{!item.CanBeInstanced(), reinterpret_cast<uintptr_t>(item.mesh.get()), item.role, item.order};
+        return std::tuple{!item.CanBeInstanced(), reinterpret_cast<uintptr_t>(item.mesh.get()), item.role,
+                          item.order};
     };
     std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) { return key(a) < key(b); });
     sortedData.clear();
@@ -100,7 +102,8 @@ Range DrawList::MergeIndices(const Accept& accept) {
         if (!accept(*item)) continue;
         const std::vector<uint32_t>& indices = item->mesh->indices;
         const auto copy = merged.indices.insert(merged.indices.end(), indices.begin(), indices.end());
-        std::for_each(copy, merged.indices.end(), [base = item->firstVertex](uint32_t& index) { index += base; });
+        std::for_each(copy, merged.indices.end(),
+                      [base = item->firstVertex](uint32_t& index) { index += base; });
         // A mirror turns triangles inside out, and reading them backwards turns them back.
         if (item->mirrored) std::reverse(copy, merged.indices.end());
     }
@@ -122,7 +125,9 @@ void DrawList::Merge() {
     }
 
     // Solid items keep the order they came in, so that of two faces in one plane the same one always wins.
-    const auto key = [](const Item* item) { return std::tuple{item->layer == Layer::Solid ? 0 : -item->depth, item->order}; };
+    const auto key = [](const Item* item) {
+        return std::tuple{item->layer == Layer::Solid ? 0 : -item->depth, item->order};
+    };
     std::sort(loose.begin(), loose.end(), [&](const Item* a, const Item* b) { return key(a) < key(b); });
     const auto seenIn = [](Layer layer) {
         return [layer](const Item& item) { return item.layer == layer && item.role != Role::CastsOnly; };

@@ -10,7 +10,8 @@ namespace {
 
 void GatherParts(const Object& object, const Mat4& matrix, std::vector<ModelPart>& parts) {
     for (const Ref<MeshRenderer>& renderer : object.GetAll<MeshRenderer>()) {
-        if (renderer->IsEnabled() && renderer->mesh) parts.push_back({renderer->mesh, renderer->material, matrix});
+        if (renderer->IsEnabled() && renderer->mesh)
+            parts.push_back({renderer->mesh, renderer->material, matrix});
     }
     for (const Object* child : object.Children()) {
         if (!child->IsActiveSelf()) continue;

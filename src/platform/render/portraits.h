@@ -23,8 +23,9 @@ struct ModelPart {
 struct PortraitFraming {
     /// The way the camera looks, in degrees. The default sees a model that faces +z from its front and above.
     Vec3 viewAngles{20, 205, 0};
-    float zoom = 1;           ///< at 1 the whole model just fits
-    Vec2 center{0.5f, 0.5f};  ///< the point of the model's outline that is mid-picture, 0..1 from its lower left
+    float zoom = 1;  ///< at 1 the whole model just fits
+    Vec2 center{0.5f,
+                0.5f};  ///< the point of the model's outline that is mid-picture, 0..1 from its lower left
 };
 
 struct Portrait {
@@ -49,7 +50,9 @@ public:
 
     static int CellAt(Vec2 uv);
     /// The cell's lower left corner on the page, in pixels.
-    static glm::ivec2 CornerOf(int cell) { return glm::ivec2{cell % kCellsAcross, cell / kCellsAcross} * kCellPixels; }
+    static glm::ivec2 CornerOf(int cell) {
+        return glm::ivec2{cell % kCellsAcross, cell / kCellsAcross} * kCellPixels;
+    }
 
 private:
     std::vector<std::shared_ptr<const Portrait>> portraits;

@@ -12,7 +12,8 @@ namespace spud {
 /// Takes the meshes of one frame. It culls and batches them, so submit freely and in any order.
 class MeshSink {
 public:
-    virtual void Submit(const MeshRef& mesh, const Material& material, const Mat4& matrix, bool castsShadow) = 0;
+    virtual void Submit(const MeshRef& mesh, const Material& material, const Mat4& matrix,
+                        bool castsShadow) = 0;
 
 protected:
     ~MeshSink() = default;

@@ -34,7 +34,8 @@ Bounds ReceiverBounds(const View& view, Quat toSun, float floor, float ceiling) 
 float SteppedWidth(float metres) {
     constexpr float kStepsPerDoubling = 4;
     constexpr float kBorder = 1.06f;  // shadows fade out at the map's edge
-    return std::exp2(std::ceil(std::log2(std::max(metres, 1.0f) * kBorder) * kStepsPerDoubling) / kStepsPerDoubling);
+    return std::exp2(std::ceil(std::log2(std::max(metres, 1.0f) * kBorder) * kStepsPerDoubling) /
+                     kStepsPerDoubling);
 }
 
 }  // namespace
@@ -43,7 +44,8 @@ Mat4 View::WorldToClip() const {
     const Vec2 low = window.min * nearest;
     const Vec2 high = window.max * nearest;
     // GLM's own left-handed frustum shifts an off-centre window the wrong way, so mirror the other one.
-    const Mat4 projection = glm::scale(glm::frustumRH_NO(low.x, high.x, low.y, high.y, nearest, farthest), {1, 1, -1});
+    const Mat4 projection =
+        glm::scale(glm::frustumRH_NO(low.x, high.x, low.y, high.y, nearest, farthest), {1, 1, -1});
     return projection * glm::translate(glm::mat4_cast(glm::inverse(rotation)), -position);
 }
 

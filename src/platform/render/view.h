@@ -35,7 +35,8 @@ struct WorldBox {
     glm::mat3 halfAxes;
 };
 
-/// The space that a matrix shows. Its tests may answer yes for a box just outside an edge, but never no wrongly.
+/// The space that a matrix shows. Its tests may answer yes for a box just outside an edge, but never no
+/// wrongly.
 class Frustum {
 public:
     Frustum() = default;

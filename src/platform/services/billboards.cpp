@@ -14,7 +14,8 @@ struct Format {
 };
 
 /// By PosterFormat.
-constexpr Format kFormats[kPosterFormatCount] = {{"1x1", 1}, {"3x4", 3.0f / 4}, {"4x3", 4.0f / 3}, {"5x4", 5.0f / 4}};
+constexpr Format kFormats[kPosterFormatCount] = {
+    {"1x1", 1}, {"3x4", 3.0f / 4}, {"4x3", 4.0f / 3}, {"5x4", 5.0f / 4}};
 
 Sprite ReadPoster(const DataNode& node) {
     const std::string& name = node.String();

@@ -18,7 +18,8 @@ RewardedVideos::RewardedVideos(const DataNode& settings)
     : seconds(settings["seconds"].Float(0.5f, 60)),
       mode(static_cast<VideoMode>(settings["mode"].Choice({"reward", "skip", "fail", "none"}))),
       reward{settings["reward_label"].String(), settings["reward_amount"].Int(0, 1000000)} {
-    settings.AllowOnly({"sdk_key", "android_unit", "ios_unit", "seconds", "mode", "reward_label", "reward_amount"});
+    settings.AllowOnly(
+        {"sdk_key", "android_unit", "ios_unit", "seconds", "mode", "reward_label", "reward_amount"});
     // The game reads these when it needs them; a bad one is still refused at the start.
     for (const char* key : {"sdk_key", "android_unit", "ios_unit"}) {
         if (settings[key].String().empty()) settings[key].Fail("must not be empty");

@@ -1,6 +1,5 @@
 #include "platform/ui/event_trigger.h"
 
-
 namespace spud {
 
 void EventTrigger::Raise(TriggerType type) {

@@ -8,8 +8,8 @@ namespace spud {
 /// Tweens the opacity of an image or a text.
 inline Tween Fade(Graphic& graphic, float to, float seconds) {
     return Tween::Value(
-        graphic, [&graphic] { return graphic.color.a; }, [&graphic](float alpha) { graphic.color.a = alpha; }, to,
-        seconds);
+        graphic, [&graphic] { return graphic.color.a; }, [&graphic](float alpha) { graphic.color.a = alpha; },
+        to, seconds);
 }
 
 }  // namespace spud

@@ -8,8 +8,8 @@ namespace spud {
 
 namespace {
 
-constexpr float kLinePitch = 1.2f;   ///< font sizes from one baseline to the next
-constexpr float kShrinkStep = 0.95f;  ///< how wrapped text is tried smaller
+constexpr float kLinePitch = 1.2f;      ///< font sizes from one baseline to the next
+constexpr float kShrinkStep = 0.95f;    ///< how wrapped text is tried smaller
 constexpr float kSmallestShare = 0.1f;  ///< of the font size; below it, wrapping is not tried again
 
 char32_t TakeCharacter(std::string_view& text) {

@@ -67,7 +67,8 @@ void Widget::Measure() {
     const Vec2 span = area.Size() * (placement.anchorMax - placement.anchorMin);
     const Vec2 size = span + placement.size;
     anchor = spanStart + span * placement.pivot;
-    rect = FillsScreen(Owner()) ? CenteredScreen() : Rect{-size * placement.pivot, size * (1.0f - placement.pivot)};
+    rect = FillsScreen(Owner()) ? CenteredScreen()
+                                : Rect{-size * placement.pivot, size * (1.0f - placement.pivot)};
 }
 
 void Widget::FollowAnchor() {

@@ -24,8 +24,8 @@ TEST_F(RuntimeTest, AnUnlockChainThatCannotBePlayedIsRefused) {
          "takes 4 stars"},
     };
     for (const auto& [row, problem] : cases) {
-        const std::string text =
-            "pads = [{name = 'A', sells = 'counter', price = 5, stars = 4},\n{" + std::string(row) + "}]\nstar_levels = [{stars = 2, gift = 'gift'}]";
+        const std::string text = "pads = [{name = 'A', sells = 'counter', price = 5, stars = 4},\n{" +
+                                 std::string(row) + "}]\nstar_levels = [{stars = 2, gift = 'gift'}]";
         host.assetFolders.overrides = {{"try.toml", text}};
         RestartEngine();
         const DataNode file = DataNode::Load("try.toml");

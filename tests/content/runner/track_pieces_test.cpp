@@ -53,7 +53,8 @@ TEST_P(HazardTest, ItsTriggerIsWhereItWasForetoldToBe) {
     Build([&](Scene& scene) { AddTrackPiece(scene.Add("Track"), spec, data); });
     const Hazard& hazard = *FindByType<Hazard>();
     std::vector<Feeler*> feelers;
-    for (float x = -7; x < 5; x += 0.4f) feelers.push_back(&AddFeeler({x, spec.position.y, hazard.Depth().min + kSlack}));
+    for (float x = -7; x < 5; x += 0.4f)
+        feelers.push_back(&AddFeeler({x, spec.position.y, hazard.Depth().min + kSlack}));
     const Feeler& before = AddFeeler({spec.position.x, spec.position.y, hazard.Depth().min - kSlack});
 
     framesPerSecond = 1 / static_cast<double>(kPhysicsStep);
@@ -100,8 +101,10 @@ protected:
 };
 
 TEST_F(TrackPiecesTest, OfTwoGatesSideBySideOnlyOneActsAndAFryerDipsOnce) {
-    BootOn("{z=20, piece='peeler', x=2, width=5}, {z=20, piece='cutter', x=-2.75, width=4.5},"
-           "{z=40, piece='fryer', width=10}", 1);
+    BootOn(
+        "{z=20, piece='peeler', x=2, width=5}, {z=20, piece='cutter', x=-2.75, width=4.5},"
+        "{z=40, piece='fryer', width=10}",
+        1);
     RunTo(25);
     EXPECT_TRUE(FirstPotato().SoyulduMu);
     EXPECT_FALSE(FirstPotato().KesildiMi);
@@ -122,14 +125,16 @@ TEST_F(TrackPiecesTest, AGateShowsTheChosenSkinAtOnce) {
 }
 
 TEST_F(TrackPiecesTest, BillboardsAreLentAndSurviveTheSceneSwitch) {
-    BootOn("{z=20, piece='billboard', x=7.5}, {z=30, piece='billboard', x=-7.5, variant=1},"
-           "{z=40, piece='billboard', x=7.5, variant=3}, {z=60, piece='plane'}");
+    BootOn(
+        "{z=20, piece='billboard', x=7.5}, {z=30, piece='billboard', x=-7.5, variant=1},"
+        "{z=40, piece='billboard', x=7.5, variant=3}, {z=60, piece='plane'}");
     for (int visit = 0; visit < 2; ++visit) {
         std::vector<int> lent;
         const std::vector<Ref<Object>>& ads = BillboardPool::Instance()->Ads;
         for (size_t slot = 0; slot < ads.size(); ++slot) {
             ASSERT_TRUE(ads[slot]);
-            if (ads[slot]->IsActive() && ads[slot]->Parent()->name == "ads") lent.push_back(static_cast<int>(slot));
+            if (ads[slot]->IsActive() && ads[slot]->Parent()->name == "ads")
+                lent.push_back(static_cast<int>(slot));
         }
         EXPECT_THAT(lent, testing::ElementsAre(0, 3, 6, 9));
         Enter(Scenes().ActiveIndex());
@@ -140,13 +145,17 @@ TEST_F(TrackPiecesTest, EveryPieceKeepsToItsTriangles) {
     Boot();
     const GameData data = GameData::Load();
     for (int skin = 0; skin < kToolSkinCount; ++skin) {
-        for (const Tool tool : {Tool::Peeler, Tool::Cutter, Tool::Fryer}) ItemShopManager::Instance()->SaveSelectedObjectIndex(tool, skin);
+        for (const Tool tool : {Tool::Peeler, Tool::Cutter, Tool::Fryer})
+            ItemShopManager::Instance()->SaveSelectedObjectIndex(tool, skin);
         for (int index = 0; index <= static_cast<int>(PieceKind::Plane); ++index) {
             const auto kind = static_cast<PieceKind>(index);
             const float width = kind <= PieceKind::Fryer ? 2 * track::kHalfWidth : 0;
-            const Ref<Object> root = Instantiate([&](Object& parent) { AddTrackPiece(parent, {kind, {0, 0, 90}, width, 1}, data); });
+            const Ref<Object> root = Instantiate([&](Object& parent) {
+                AddTrackPiece(parent, {kind, {0, 0, 90}, width, 1}, data);
+            });
             int triangles = 0;
-            for (const auto& part : root->GetAllInChildren<MeshRenderer>()) triangles += part->mesh->TriangleCount();
+            for (const auto& part : root->GetAllInChildren<MeshRenderer>())
+                triangles += part->mesh->TriangleCount();
             EXPECT_LE(triangles, 1500) << root->Child(0)->name << ", skin " << skin;
         }
     }
@@ -168,7 +177,9 @@ TEST_P(SkinDoorTest, TheRunGoesOnAndALentSkinLastsForTheLevel) {
     Videos().SetMode(door.mode);
     Prefs().SetInt(kNoAdToggleKey, door.free ? 1 : 0);
     const int plainIncome = FirstPotato().MoneyIncomePerPotato;
-    const auto shownColor = [] { return FirstPotato().Owner().Find("_Holder")->Child(0)->Get<MeshRenderer>()->material.color; };
+    const auto shownColor = [] {
+        return FirstPotato().Owner().Find("_Holder")->Child(0)->Get<MeshRenderer>()->material.color;
+    };
     const Color plainColor = shownColor();
 
     RunTo(35);

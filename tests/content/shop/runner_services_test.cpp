@@ -13,8 +13,9 @@ namespace spud {
 namespace {
 
 TEST(GemFormat, IsCompact) {
-    const std::pair<float, const char*> cases[] = {{0, "0"},          {999.5f, "1000"},   {1000, "1.00K"}, {999999, "1000.00K"},
-                                                   {1234567, "1.23M"}, {1e9f, "1.00G"}, {1e12f, "0"},    {-1500, "-1500"}};
+    const std::pair<float, const char*> cases[] = {
+        {0, "0"},           {999.5f, "1000"}, {1000, "1.00K"}, {999999, "1000.00K"},
+        {1234567, "1.23M"}, {1e9f, "1.00G"},  {1e12f, "0"},    {-1500, "-1500"}};
     for (const auto& [amount, text] : cases) EXPECT_EQ(GemManager::PrettyCurrency(amount, ""), text);
 }
 
@@ -31,8 +32,11 @@ TEST_F(GemWalletTest, EveryPathPaysInFull) {
         bool isUI, isRandom;
         int value;
         float atOnce, inAll;
-    } cases[] = {{4, true, false, 3, 0, 4},   {14, false, true, 0, 1, 14}, {2, false, false, 3, 0, 6},
-                 {50, true, false, 0, 0, 50}, {0, false, true, 0, 0, 0}};
+    } cases[] = {{4, true, false, 3, 0, 4},
+                 {14, false, true, 0, 1, 14},
+                 {2, false, false, 3, 0, 6},
+                 {50, true, false, 0, 0, 50},
+                 {0, false, true, 0, 0, 0}};
     const size_t icons = Wallet().currencyList.size();
     for (const auto& payment : cases) {
         const float before = Stored();
@@ -46,7 +50,8 @@ TEST_F(GemWalletTest, EveryPathPaysInFull) {
 }
 
 TEST_F(GemWalletTest, GemsInTheAirAreCreditedExactlyOnce) {
-    const std::function<void()> interruptions[] = {[&] { Enter(kFirstLevelBuildIndex); }, Tween::KillAll, [&] { Reopen(); }};
+    const std::function<void()> interruptions[] = {[&] { Enter(kFirstLevelBuildIndex); }, Tween::KillAll,
+                                                   [&] { Reopen(); }};
     float expected = 0;
     for (const auto& interrupt : interruptions) {
         Wallet().CreateCurrency(5, false, {500, 500, 0}, true, false, 0);

@@ -20,14 +20,20 @@ protected:
         Prefs().SetInt("WorkerBoughtKitchenWorker", 1);
     }
 
-    static UpgradeAreaNew& PadOf(const std::string& owner) { return *Get(owner + "Upgrade").Get<UpgradeAreaNew>(); }
+    static UpgradeAreaNew& PadOf(const std::string& owner) {
+        return *Get(owner + "Upgrade").Get<UpgradeAreaNew>();
+    }
     static ChickenBucketMachine& Fryer() { return *Restaurant().chickenBucketMachine1; }
     static Worker& Cook() { return *Get("KitchenWorker").Get<Worker>(); }
     static void Earn(float money) { PackMoneyManager::Instance()->IncreaseMoneyAndWrite(money, false); }
     /// All that the six effects change.
     static std::vector<float> Figures() {
-        return {Fryer().processTime, Fryer().animator->speed, Fryer().limit, Cook().Speed(),
-                Cook().collision->fillingTimeInSeconds, static_cast<float>(Cook().stack->maxObjectCountInHand)};
+        return {Fryer().processTime,
+                Fryer().animator->speed,
+                Fryer().limit,
+                Cook().Speed(),
+                Cook().collision->fillingTimeInSeconds,
+                static_cast<float>(Cook().stack->maxObjectCountInHand)};
     }
 
     void StandOn(UpgradeAreaNew& pad) {
@@ -85,8 +91,9 @@ TEST_F(UpgradesTest, ARestoreEqualsThePurchasesAndEveryEffectStopsAtItsBound) {
         OpenAgain();
         EXPECT_EQ(Figures(), bought);
     }
-    EXPECT_THAT(Figures(), testing::ElementsAre(Fryer().minimumProcessTime, 2, Fryer().maximumLimit, Cook().maximumSpeed,
-                                                Cook().minimumFillingImageTime, Cook().maximumHandStack));
+    EXPECT_THAT(Figures(),
+                testing::ElementsAre(Fryer().minimumProcessTime, 2, Fryer().maximumLimit, Cook().maximumSpeed,
+                                     Cook().minimumFillingImageTime, Cook().maximumHandStack));
 }
 
 TEST_F(UpgradesTest, PastTheLastLevelThePriceRisesUpToACap) {
@@ -98,7 +105,8 @@ TEST_F(UpgradesTest, PastTheLastLevelThePriceRisesUpToACap) {
         int stored;
         float cost;
         const char* text;
-    } cases[] = {{2, 300, "C"}, {3, 1800, "Level 3"}, {9, 3300, "Level 9"}, {-1, 100, "A"}, {2'000'000'000, 100, "A"}};
+    } cases[] = {
+        {2, 300, "C"}, {3, 1800, "Level 3"}, {9, 3300, "Level 9"}, {-1, 100, "A"}, {2'000'000'000, 100, "A"}};
     for (const auto& expected : cases) {
         Prefs().SetInt(upgrades.UpgradeLevelSave(), expected.stored);
         EXPECT_EQ(upgrades.CurrentUpgradeCost(), expected.cost);

@@ -56,7 +56,8 @@ TEST_P(ChoiceTest, EveryWayOutOpensTheTableOnceAndGivesTheInputBack) {
     Tap("Preview2");
     EXPECT_EQ(OnShow(), 2);
 
-    finger->Tap(*BuyWithOptions::Instance()->upgradeCanvas->Find(std::string("SafeArea/Window/") + GetParam().button));
+    finger->Tap(
+        *BuyWithOptions::Instance()->upgradeCanvas->Find(std::string("SafeArea/Window/") + GetParam().button));
     ASSERT_TRUE(RunUntil([] { return Registry().joystickCanvas->IsActive(); }, 12));
     EXPECT_FALSE(PanelIsOpen() || Selection().camera->IsActive() || Registry().clickableUIsClosed);
     EXPECT_EQ(BuyWithOptions::Instance()->Closed.HandlerCount(), 0);

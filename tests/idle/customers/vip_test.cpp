@@ -1,3 +1,4 @@
+#include "content/restaurant/floor_plan.h"
 #include "idle/building/money.h"
 #include "idle/customers/customer_spawner.h"
 #include "idle/customers/line.h"
@@ -9,7 +10,6 @@
 #include "idle/production/pool.h"
 #include "idle/production/reception.h"
 #include "idle/production/restaurant_components.h"
-#include "content/restaurant/floor_plan.h"
 #include "platform/storage/store.h"
 #include "support/restaurant_test.h"
 

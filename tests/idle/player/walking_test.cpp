@@ -25,7 +25,9 @@ protected:
         RunFor(seconds);
     }
     static JoystickControl& Control() { return *Registry().joystickControl; }
-    static bool Shows(std::string_view gait) { return Registry().idleCharacterAnimation->animator->GetBool(gait); }
+    static bool Shows(std::string_view gait) {
+        return Registry().idleCharacterAnimation->animator->GetBool(gait);
+    }
 };
 
 TEST_F(WalkingTest, TheDeflectionSetsPaceAndGait) {

@@ -152,12 +152,14 @@ TEST_F(ZonesTest, AWorkerTakesTheRingOverAndFillsItInItsOwnTime) {
 }
 
 TEST_F(ZonesTest, EachCameraZoneLeavesOnlyItsOwnCameraOn) {
-    const std::pair<std::string_view, Ref<Object>> cameras[] = {{Tags::TriggerGardenCamera, Zones().gardenCamera},
-                                                                {Tags::TriggerFactoryCamera, Zones().factoryCamera},
-                                                                {Tags::TriggerStoreCamera, Zones().storeCamera}};
+    const std::pair<std::string_view, Ref<Object>> cameras[] = {
+        {Tags::TriggerGardenCamera, Zones().gardenCamera},
+        {Tags::TriggerFactoryCamera, Zones().factoryCamera},
+        {Tags::TriggerStoreCamera, Zones().storeCamera}};
     for (const auto& entered : cameras) {
         Touch(entered.first);
-        for (const auto& other : cameras) EXPECT_EQ(other.second->IsActive(), &other == &entered) << entered.first;
+        for (const auto& other : cameras)
+            EXPECT_EQ(other.second->IsActive(), &other == &entered) << entered.first;
     }
 }
 

@@ -16,7 +16,8 @@ protected:
             Object& floor = scene.Add("Floor");
             surface = floor.Add<NavSurface>();
             floor.Add<BoxCollider>(Vec3{20, 1, 20}, Vec3{0, -0.5f, 0});
-            for (const float x : {-5.3f, 5.3f}) scene.Add("Wall", {x, 1, 0}).Add<BoxCollider>(Vec3{9.4f, 2, 0.1f});
+            for (const float x : {-5.3f, 5.3f})
+                scene.Add("Wall", {x, 1, 0}).Add<BoxCollider>(Vec3{9.4f, 2, 0.1f});
             scene.Add("Table", {-6, 0.4f, -6}).Add<BoxCollider>(Vec3{3, 0.8f, 3});
         });
     }

@@ -27,7 +27,8 @@ protected:
         body.velocity = {0, 0, kSpeed};
     }
 
-    void ExpectEvenRun(double seconds, const std::function<void()>& eachFrame = [] {}) {
+    void ExpectEvenRun(
+        double seconds, const std::function<void()>& eachFrame = [] {}) {
         for (int frame = 0; frame < seconds * framesPerSecond; ++frame) {
             const float before = runner.Position().z;
             Frames();

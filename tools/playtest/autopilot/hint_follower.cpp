@@ -20,7 +20,9 @@ Ref<Worker> WorkerToHire(const Onboardings& step) {
     return step.needObjectOpened ? step.needObjectOpened->Get<Worker>() : nullptr;
 }
 
-bool HasGemsFor(const Worker& worker) { return GemManager::Instance()->currencyAmount >= worker.needDiamondCount; }
+bool HasGemsFor(const Worker& worker) {
+    return GemManager::Instance()->currencyAmount >= worker.needDiamondCount;
+}
 
 bool MustSaveUp(const Onboardings& step) {
     const Ref<Worker> worker = WorkerToHire(step);
@@ -28,7 +30,8 @@ bool MustSaveUp(const Onboardings& step) {
 }
 
 Ref<Button> WantedButton(const Onboardings& step) {
-    if (const Ref<Worker> worker = WorkerToHire(step)) return HasGemsFor(*worker) ? worker->buyButton : worker->adButton;
+    if (const Ref<Worker> worker = WorkerToHire(step))
+        return HasGemsFor(*worker) ? worker->buyButton : worker->adButton;
     const Ref<Object> hand = step.openGameObjects.empty() ? step.arrow2D : step.openGameObjects.front();
     return hand && hand->IsActive() ? hand->GetInParent<Button>() : nullptr;
 }

@@ -5,8 +5,8 @@
 #include <span>
 
 #include "playtest/autopilot/errands.h"
-#include "playtest/stick_walker.h"
 #include "playtest/autopilot/hint_follower.h"
+#include "playtest/stick_walker.h"
 
 namespace spud {
 
@@ -15,7 +15,8 @@ class RestaurantPilot {
 public:
     explicit RestaurantPilot(Finger& finger);
     /// One that does these chores alone.
-    RestaurantPilot(Finger& finger, std::span<const Chore> duties) : finger(finger), duties(duties), walker(finger) {}
+    RestaurantPilot(Finger& finger, std::span<const Chore> duties)
+        : finger(finger), duties(duties), walker(finger) {}
 
     bool followsHints = true;  ///< while the onboarding shows any, it does nothing else
 

@@ -43,7 +43,9 @@ void AddGround(Object& parent) {
 }
 
 void AddFloorType(Object& parent, FloorType::Types type, const Rect& area) {
-    AddAreaTrigger(parent, type == FloorType::Types::Water ? "WetFloor" : "DryFloor", "Untagged", area).Add<Floor>().type = type;
+    AddAreaTrigger(parent, type == FloorType::Types::Water ? "WetFloor" : "DryFloor", "Untagged", area)
+        .Add<Floor>()
+        .type = type;
 }
 
 /// The dry floor goes round the puddle: where two types overlap, footsteps would flicker between them.
@@ -53,8 +55,13 @@ void AddWetFloor(Object& parent) {
         m.Add(Lump({0.7f, 0.07f, 0.25f}, 2, 0.1f, 6), kWhite).At({-0.3f, 0, 0.3f});
     });
     const MeshRef sign = CachedMesh([](MeshBuilder& m) {
-        m.Add(RoundedBox({0.6f, 0.95f, 0.08f}, 0.04f), palette::kYellow).Turned({16, 0, 0}).At({0, 0.45f, -0.14f}).MirroredZ();
-        m.Add(Extrusion(StarOutline(3, 0.24f, 0.12f), 0.12f), palette::kInk).Turned({16, 0, 0}).At({0, 0.47f, -0.14f});
+        m.Add(RoundedBox({0.6f, 0.95f, 0.08f}, 0.04f), palette::kYellow)
+            .Turned({16, 0, 0})
+            .At({0, 0.45f, -0.14f})
+            .MirroredZ();
+        m.Add(Extrusion(StarOutline(3, 0.24f, 0.12f), 0.12f), palette::kInk)
+            .Turned({16, 0, 0})
+            .At({0, 0.47f, -0.14f});
     });
     AddFlat(parent, "Puddle", puddle, kWetFloor).Get<MeshRenderer>()->material.gloss = 0.5f;
     AddModel(parent, "WetSign", sign, kWetFloor + Vec3{-1.1f, 0, 0.5f});
@@ -62,9 +69,10 @@ void AddWetFloor(Object& parent) {
     const Vec2 middle{kWetFloor.x, kWetFloor.z};
     const Rect wet{middle - Vec2{1, 0.7f}, middle + Vec2{1, 0.7f}};
     AddFloorType(parent, FloorType::Types::Water, wet);
-    for (const Rect& dry : {Rect{kGround.min, {wet.min.x, kGround.max.y}}, Rect{{wet.max.x, kGround.min.y}, kGround.max},
-                            Rect{{wet.min.x, kGround.min.y}, {wet.max.x, wet.min.y}},
-                            Rect{{wet.min.x, wet.max.y}, {wet.max.x, kGround.max.y}}}) {
+    for (const Rect& dry :
+         {Rect{kGround.min, {wet.min.x, kGround.max.y}}, Rect{{wet.max.x, kGround.min.y}, kGround.max},
+          Rect{{wet.min.x, kGround.min.y}, {wet.max.x, wet.min.y}},
+          Rect{{wet.min.x, wet.max.y}, {wet.max.x, kGround.max.y}}}) {
         AddFloorType(parent, FloorType::Types::Cocrete, dry);
     }
 }

@@ -16,7 +16,8 @@ using namespace plan;
 constexpr float kLawnHeight = -0.03f;
 
 void Plant(Object& parent, MeshRef model, Vec2 at, Color color, float scale = 1, Color accent = kRed) {
-    Object& plant = AddModel(parent, "Plant", std::move(model), OnFloor(at), {.color = color, .accent = accent});
+    Object& plant =
+        AddModel(parent, "Plant", std::move(model), OnFloor(at), {.color = color, .accent = accent});
     plant.SetLocalScale(scale);
 }
 
@@ -41,7 +42,8 @@ MeshRef BuntingModel() {
         m.Add(Cylinder(0.08f, 3.5f, 0, 6), kDarkWood).On({kHalfSpan, 0, 0}).MirroredX();
         m.Add(Tube({sag(-4), sag(-2), sag(0), sag(2), sag(4)}, 0.025f, 3), kInk);
         for (int i = 0; i < 11; ++i) {
-            m.Add(Extrusion({{-0.26f, 0}, {0.26f, 0}, {0, -0.6f}}, 0.03f), kFlags[i % 4]).At(sag(0.7f * static_cast<float>(i - 5)));
+            m.Add(Extrusion({{-0.26f, 0}, {0.26f, 0}, {0, -0.6f}}, 0.03f), kFlags[i % 4])
+                .At(sag(0.7f * static_cast<float>(i - 5)));
         }
     });
 }
@@ -70,7 +72,8 @@ void AddTerrace(Object& plot) {
             }));
     Object& trimmings = plot.AddChild("Trimmings");
     AddModel(trimmings, "Bunting", BuntingModel(), {-half.x + 4.4f, 0, half.y - 0.4f});
-    for (const float x : {-4.0f, -1.4f}) AddModel(trimmings, "Planter", PlanterModel(), {x, 0, half.y - 0.6f}, {.color = kYellow});
+    for (const float x : {-4.0f, -1.4f})
+        AddModel(trimmings, "Planter", PlanterModel(), {x, 0, half.y - 0.6f}, {.color = kYellow});
 }
 
 void DrawRoads(MeshBuilder& m) {
@@ -78,14 +81,19 @@ void DrawRoads(MeshBuilder& m) {
     Cover(m, kStreet, kAsphalt, -0.015f);
     Cover(m, kLane, kAsphalt, 0.008f);
     LayTiles(m, plan::kPavement, Vec2{1.75f}, palette::kPavement, palette::kPavement.Shaded(0.95f));
-    LayTiles(m, {{-40, kStreet.min.y - 1.8f}, {40, kStreet.min.y}}, Vec2{1.75f}, palette::kPavement, palette::kPavement.Shaded(0.95f));
+    LayTiles(m, {{-40, kStreet.min.y - 1.8f}, {40, kStreet.min.y}}, Vec2{1.75f}, palette::kPavement,
+             palette::kPavement.Shaded(0.95f));
     m.Add(Box({80, 0.1f, 0.25f}), kWhite).At({0, 0, kStreet.min.y});
     m.Add(Box({kLane.min.x + 40, 0.1f, 0.25f}), kWhite).At({(kLane.min.x - 40) / 2, 0, kStreet.max.y});
 
     m.Add(Tile({1.8f, 0.2f}), kCream).At({5, 0, kStreet.Center().y}).Repeated(9, {4, 0, 0}).MirroredX();
     m.Add(Tile({3.6f, 0.6f}), kWhite).At({0, 0, kStreet.min.y + 0.9f}).Repeated(6, {0, 0, 1.15f});
-    const std::vector<Vec2> arrow{{-0.25f, 1}, {0.25f, 1}, {0.25f, 0}, {0.7f, 0}, {0, -1}, {-0.7f, 0}, {-0.25f, 0}};
-    m.Add(Extrusion(arrow, 0.02f), kYellow).Turned({90, 0, 0}).At({kLane.Center().x, 0.015f, -6}).Repeated(5, {0, 0, 9});
+    const std::vector<Vec2> arrow{{-0.25f, 1}, {0.25f, 1}, {0.25f, 0}, {0.7f, 0},
+                                  {0, -1},     {-0.7f, 0}, {-0.25f, 0}};
+    m.Add(Extrusion(arrow, 0.02f), kYellow)
+        .Turned({90, 0, 0})
+        .At({kLane.Center().x, 0.015f, -6})
+        .Repeated(5, {0, 0, 9});
 }
 
 void AddNeighbours(Object& parent) {
@@ -93,7 +101,8 @@ void AddNeighbours(Object& parent) {
     constexpr Color kRoofs[] = {kRed, kTeal, kBrick, kPurple, kNavy};
     for (int i = 0; i < 12; ++i) {
         const int row = i / 6;
-        const Vec2 at{-25.0f + 7.6f * static_cast<float>(i % 6) + 1.5f * static_cast<float>(row), 24.0f + 11 * static_cast<float>(row)};
+        const Vec2 at{-25.0f + 7.6f * static_cast<float>(i % 6) + 1.5f * static_cast<float>(row),
+                      24.0f + 11 * static_cast<float>(row)};
         Plant(parent, i % 2 == row ? HouseModel() : ShopModel(), at, kWalls[i % 5], 1.15f, kRoofs[i % 5]);
     }
 }
@@ -102,8 +111,11 @@ void AddTrees(Object& parent) {
     Random random(3);
     const auto row = [&](Vec2 first, Vec2 step, int count, bool low) {
         for (int i = 0; i < count; ++i) {
-            const Vec2 at = first + step * static_cast<float>(i) + Vec2{random.Float(-0.6f, 0.6f), random.Float(-0.6f, 0.6f)};
-            const MeshRef model = low || i % 3 == 1 ? BushModel() : i % 3 == 0 ? RoundTreeModel() : FruitTreeModel();
+            const Vec2 at = first + step * static_cast<float>(i) +
+                            Vec2{random.Float(-0.6f, 0.6f), random.Float(-0.6f, 0.6f)};
+            const MeshRef model = low || i % 3 == 1 ? BushModel()
+                                  : i % 3 == 0      ? RoundTreeModel()
+                                                    : FruitTreeModel();
             const Color leaves = i % 7 == 3 ? kPink : Mix(kLeaf, kLime, random.Float(0, 0.5f));
             Plant(parent, model, at, leaves, random.Float(0.95f, 1.25f));
         }
@@ -143,7 +155,9 @@ void AddYard(Object& parent) {
     AddFence(yard, kYard.min, {kYard.min.x, kYard.max.y});
     AddFence(yard, {kYard.min.x, kYard.max.y}, kYard.max);
     AddFlat(yard, "Path", CachedMesh([](MeshBuilder& m) {
-                m.Add(Disc(0.5f, 8), palette::kPavement).At(kYardDoor - Vec3{0.9f, 0, 0}).Repeated(6, {-1.25f, 0, -0.2f});
+                m.Add(Disc(0.5f, 8), palette::kPavement)
+                    .At(kYardDoor - Vec3{0.9f, 0, 0})
+                    .Repeated(6, {-1.25f, 0, -0.2f});
                 m.Add(Disc(0.5f, 8), palette::kPavement).At({-9.5f, 0, 5.4f}).Repeated(3, {0, 0, 1.25f});
             }));
     for (int i = 0; i < 7; ++i) {

@@ -31,7 +31,10 @@ Object& AddFlat(Object& parent, std::string name, MeshRef mesh, Vec3 position) {
 
 Object& AddPicture(Object& parent, std::string_view spriteName, Vec3 center, float width, bool lying) {
     const Sprite sprite = SpriteNamed(spriteName);
-    Object& picture = AddFlat(parent, "Picture", CachedMesh([](MeshBuilder& m) { m.Add(Quad({1, 1}), kWhite); }), center);
+    Object& picture = AddFlat(parent, "Picture", CachedMesh([](MeshBuilder& m) {
+                                  m.Add(Quad({1, 1}), kWhite);
+                              }),
+                              center);
     picture.Get<MeshRenderer>()->material = {.gloss = 0, .glow = lying ? 0.0f : 0.7f, .picture = sprite};
     picture.SetLocalScale({width, width * sprite.size.y / sprite.size.x, 1});
     if (lying) picture.SetLocalEulerAngles({90, 0, 0});
@@ -79,7 +82,8 @@ void AddFence(Object& parent, Vec2 from, Vec2 to) {
             .Repeated(gaps + 1, {length / static_cast<float>(gaps), 0, 0});
         m.Add(Box({length, 0.13f, 0.16f}), kCream).At({length / 2, 0.55f, 0});
     });
-    AddModel(parent, "Fence", fence, OnFloor(from)).SetLocalRotation(LookRotation(OnFloor(to - from)) * Euler(0, -90, 0));
+    AddModel(parent, "Fence", fence, OnFloor(from))
+        .SetLocalRotation(LookRotation(OnFloor(to - from)) * Euler(0, -90, 0));
     AddSolid(parent, from, to, 0.2f);
 }
 
@@ -118,13 +122,17 @@ MeshRef TrafficConeModel() {
 MeshRef PotatoCrateModel() {
     return CachedMesh([](MeshBuilder& m) {
         m.Add(Box({1.3f, 0.7f, 1}), kWood).Banded(kWood.Shaded(0.85f), kUp, 0.18f).On({0, 0, 0});
-        m.Add(Lump({0.46f, 0.32f, 0.38f}, 4, 0.1f, 5), kPotatoSkin).At({-0.38f, 0.76f, 0.2f}).Repeated(3, {0.38f, 0, 0}).MirroredZ();
+        m.Add(Lump({0.46f, 0.32f, 0.38f}, 4, 0.1f, 5), kPotatoSkin)
+            .At({-0.38f, 0.76f, 0.2f})
+            .Repeated(3, {0.38f, 0, 0})
+            .MirroredZ();
     });
 }
 
 MeshRef PotatoSackModel() {
     return CachedMesh([](MeshBuilder& m) {
-        m.Add(Lathe({{0, 0}, {0.45f, 0.05f}, {0.52f, 0.45f}, {0.38f, 0.85f}, {0.47f, 0.98f}, {0, 0.9f}}, 8), kSand);
+        m.Add(Lathe({{0, 0}, {0.45f, 0.05f}, {0.52f, 0.45f}, {0.38f, 0.85f}, {0.47f, 0.98f}, {0, 0.9f}}, 8),
+              kSand);
         m.Add(Lump({0.36f, 0.28f, 0.3f}, 7, 0.1f, 5), kPotatoSkin).At({0.17f, 1, 0}).Around(3);
     });
 }

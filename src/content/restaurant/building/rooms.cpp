@@ -58,7 +58,9 @@ void TileWall(MeshBuilder& m, float fromX, float toX) {
     constexpr float kTile = 0.5f;
     const float length = toX - fromX;
     m.Add(Box({length, 1.7f, 0.06f}), kMint).On({fromX + length / 2, 0.3f, kBackFace});
-    m.Add(Box({length, kTile, 0.08f}), kWhite).Banded(kRed, kRight, kTile).On({fromX + length / 2, 2, kBackFace});
+    m.Add(Box({length, kTile, 0.08f}), kWhite)
+        .Banded(kRed, kRight, kTile)
+        .On({fromX + length / 2, 2, kBackFace});
 }
 
 MeshRef KitchenFittingsModel() {
@@ -77,7 +79,10 @@ MeshRef SignBoardModel() {
     return CachedMesh([](MeshBuilder& m) {
         m.Add(RoundedBox({7.4f, 2.9f, 0.4f}, 0.2f, 2), kRed);
         m.Add(RoundedBox({6.7f, 2.2f, 0.44f}, 0.15f), kCream);
-        m.Add(Sphere(0.1f, 4), kYellow).At({-3.3f, 1.27f, -0.22f}).Repeated(12, {0.6f, 0, 0}).Repeated(2, {0, -2.54f, 0});
+        m.Add(Sphere(0.1f, 4), kYellow)
+            .At({-3.3f, 1.27f, -0.22f})
+            .Repeated(12, {0.6f, 0, 0})
+            .Repeated(2, {0, -2.54f, 0});
     });
 }
 
@@ -95,9 +100,11 @@ void AddSwitchingWall(Object& parent, RestaurantBuilding& building) {
     const Vec2 from{kEast, kMiddle};
     const Vec2 to{kFarEast, kMiddle};
     AddSolid(parent, from, to);
-    building.halfWall = AddModel(parent, "HalfWall", BuildMesh([&](MeshBuilder& m) { DrawWall(m, from, to, kLowWallHeight); }));
+    building.halfWall =
+        AddModel(parent, "HalfWall", BuildMesh([&](MeshBuilder& m) { DrawWall(m, from, to, kLowWallHeight); }));
 
-    Object& full = AddModel(parent, "FullWall", BuildMesh([&](MeshBuilder& m) { DrawWall(m, from, to, kHighWallHeight, kLilac); }));
+    Object& full = AddModel(parent, "FullWall",
+                            BuildMesh([&](MeshBuilder& m) { DrawWall(m, from, to, kHighWallHeight, kLilac); }));
     HangPoster(full, "poster_4x3", {10.2f, 2.3f, kMiddle - kWallThickness / 2}, 2.4f);
     HangPoster(full, "poster_1x1", {14.2f, 2.3f, kMiddle - kWallThickness / 2}, 1.8f);
     full.Add<Animator>(SwitchingWallController());
@@ -108,7 +115,10 @@ void AddSwitchingWall(Object& parent, RestaurantBuilding& building) {
 MeshRef ClutterModel() {
     return CachedMesh([](MeshBuilder& m) {
         Cover(m, kPackagingCorner, Mix(kStone, kSand, 0.35f), 0.012f);
-        m.Add(RoadBarrierModel()).Turned({0, 90, 0}).At({kEast + 0.3f, 0, kMiddle + 1.9f}).Repeated(3, {0, 0, 3.3f});
+        m.Add(RoadBarrierModel())
+            .Turned({0, 90, 0})
+            .At({kEast + 0.3f, 0, kMiddle + 1.9f})
+            .Repeated(3, {0, 0, 3.3f});
         m.Add(CartonModel()).Turned({0, 12, 0}).At({10, 0, 13.4f}).Repeated(3, {1.3f, 0, -0.1f});
         m.Add(CartonModel()).Turned({0, -20, 0}).At({10.7f, 0.85f, 13.4f});
         m.Add(CartonModel()).Turned({0, 35, 0}).At({14.6f, 0, 8.6f}).Repeated(2, {-0.9f, 0, -1.4f});
@@ -120,7 +130,9 @@ MeshRef PackagingFittingsModel() {
     return CachedMesh([](MeshBuilder& m) {
         m.Add(CartonModel()).Scaled(0.8f).At({16.1f, 0, 14.1f}).Repeated(2, {0, 0.68f, 0});
         m.Add(CartonModel()).Scaled(0.8f).Turned({0, 15, 0}).At({16.1f, 0, 13});
-        m.Add(Tile({0.35f, kBack - kMiddle}), kYellow).Banded(kInk, {1, 0, 1}, 0.35f).At({kEast, 0.012f, (kBack + kMiddle) / 2});
+        m.Add(Tile({0.35f, kBack - kMiddle}), kYellow)
+            .Banded(kInk, {1, 0, 1}, 0.35f)
+            .At({kEast, 0.012f, (kBack + kMiddle) / 2});
     });
 }
 
@@ -128,7 +140,9 @@ MeshRef PackagingFittingsModel() {
 
 void AddDiningRoom(Object& parent) {
     Object& room = parent.AddChild("DiningRoom");
-    AddFlat(room, "Floor", CachedMesh([](MeshBuilder& m) { LayTiles(m, kDiningRoom, Vec2{1.25f}, Hex(0xF7D9AE), Hex(0xEFC088)); }));
+    AddFlat(room, "Floor", CachedMesh([](MeshBuilder& m) {
+                LayTiles(m, kDiningRoom, Vec2{1.25f}, Hex(0xF7D9AE), Hex(0xEFC088));
+            }));
     AddEntrance(room);
     constexpr float kGateHalf = 1.6f;
     AddWall(room, {kWest, kFront}, {kWest, kGardenGate.z - kGateHalf});
@@ -137,7 +151,9 @@ void AddDiningRoom(Object& parent) {
 
 void AddKitchen(Object& parent) {
     Object& room = parent.AddChild("Kitchen");
-    AddFlat(room, "Floor", CachedMesh([](MeshBuilder& m) { LayTiles(m, kKitchen, Vec2{1.25f}, Hex(0xA9D3E6), Hex(0x92C3DD)); }));
+    AddFlat(room, "Floor", CachedMesh([](MeshBuilder& m) {
+                LayTiles(m, kKitchen, Vec2{1.25f}, Hex(0xA9D3E6), Hex(0x92C3DD));
+            }));
     AddWall(room, {kWest, kBack}, {kEast, kBack}, kHighWallHeight);
     AddWall(room, {kWest, kMiddle + 0.2f}, {kWest, kYardDoor.z - 1.5f});
     AddWall(room, {kWest, kYardDoor.z + 1.5f}, {kWest, kBack});
@@ -151,7 +167,9 @@ void AddKitchen(Object& parent) {
 
 void AddLounge(Object& parent, RestaurantBuilding& building) {
     Object& room = parent.AddChild("Lounge");
-    AddFlat(room, "Floor", CachedMesh([](MeshBuilder& m) { LayTiles(m, kLounge, {0.8f, 3.6f}, kWood, kWood.Shaded(0.92f)); }));
+    AddFlat(room, "Floor", CachedMesh([](MeshBuilder& m) {
+                LayTiles(m, kLounge, {0.8f, 3.6f}, kWood, kWood.Shaded(0.92f));
+            }));
     AddWall(room, {kEast, kFront}, {kFarEast, kFront});
     AddWall(room, {kFarEast, kFront}, {kFarEast, kMiddle});
     AddSwitchingWall(room, building);
@@ -163,7 +181,9 @@ void AddLounge(Object& parent, RestaurantBuilding& building) {
 
 void AddPackagingCorner(Object& parent, RestaurantBuilding& building) {
     Object& room = parent.AddChild("PackagingCorner");
-    AddFlat(room, "Floor", CachedMesh([](MeshBuilder& m) { LayTiles(m, kPackagingCorner, Vec2{1.25f}, Hex(0xA5DFC8), Hex(0x8DD2B8)); }));
+    AddFlat(room, "Floor", CachedMesh([](MeshBuilder& m) {
+                LayTiles(m, kPackagingCorner, Vec2{1.25f}, Hex(0xA5DFC8), Hex(0x8DD2B8));
+            }));
     AddWall(room, {kEast, kBack}, {kFarEast, kBack}, kHighWallHeight);
     HangPoster(room, "poster_5x4", {11.8f, 2.5f, kBackFace}, 2.2f);
     // The drive-thru's counter stands in the gap.

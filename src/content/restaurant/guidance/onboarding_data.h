@@ -11,7 +11,22 @@ struct StaffData;
 
 /// One step of assets/restaurant/onboarding.toml, which explains each field.
 struct OnboardingStepData {
-    enum class Deed { StartingMoney, Buy, Hire, FriesReady, Take, Serve, GuestReady, Sell, Collect, Mess, Clean, Bin, Upgrade, Play };
+    enum class Deed {
+        StartingMoney,
+        Buy,
+        Hire,
+        FriesReady,
+        Take,
+        Serve,
+        GuestReady,
+        Sell,
+        Collect,
+        Mess,
+        Clean,
+        Bin,
+        Upgrade,
+        Play
+    };
 
     std::string name;
     Deed deed = Deed::Buy;
@@ -24,7 +39,8 @@ struct OnboardingStepData {
     int after = -1;
     std::vector<int> redo;
 
-    static std::vector<OnboardingStepData> ReadAll(const DataNode& file, const std::vector<PadData>& pads, const StaffData& staff);
+    static std::vector<OnboardingStepData> ReadAll(const DataNode& file, const std::vector<PadData>& pads,
+                                                   const StaffData& staff);
 };
 
 }  // namespace spud

@@ -19,7 +19,11 @@ constexpr float kTrayHeight = 0.95f;
 /// It looks south, at the camera.
 MeshRef CourierModel() {
     return CachedMesh([](MeshBuilder& m) {
-        m.Add(Cylinder(0.2f, 0.16f, 0, 8), kRubber).Turned({0, 0, 90}).At({0.46f, 0.2f, 0.25f}).MirroredX().MirroredZ();
+        m.Add(Cylinder(0.2f, 0.16f, 0, 8), kRubber)
+            .Turned({0, 0, 90})
+            .At({0.46f, 0.2f, 0.25f})
+            .MirroredX()
+            .MirroredZ();
         m.Add(RoundedBox({0.9f, 0.72f, 0.9f}, 0.16f, 2), kWhite).ShadedBelow().On({0, 0.14f, 0});
         m.Add(RoundedBox({0.7f, 0.4f, 0.1f}, 0.04f), kInk).At({0, 0.52f, -0.45f});
         m.Add(Ellipsoid({0.14f, 0.24f, 0.06f}, 6), kGem).At({0.16f, 0.52f, -0.51f}).MirroredX();

@@ -47,7 +47,8 @@ void BuildDrinks(const Station& station) {
     Object& stand = station.AddPiece("Drinks", DrinksStandModel(), Vec3{0}, kPolished);
     float x = -0.62f;
     for (const Color flavour : {kRed, kLime, kGem}) {
-        const Material slush{.color = flavour, .accent = Mix(flavour, kWhite, 0.45f), .gloss = 0.7f, .glow = 0.4f};
+        const Material slush{
+            .color = flavour, .accent = Mix(flavour, kWhite, 0.45f), .gloss = 0.7f, .glow = 0.4f};
         AddModel(stand, "Slush", SlushModel(), {x, 0.94f, 0.14f}, slush).Add<Spin>(kUp * (130 + 40 * x));
         x += 0.62f;
     }
@@ -73,7 +74,10 @@ MeshRef JukeboxLightsModel() {
     return CachedMesh([](MeshBuilder& m) {
         m.Add(Arc(0.82f, 0.13f, 0, 180, 8, 5), kYellow).At({0, 1.6f, -0.42f});
         m.Add(Arc(0.62f, 0.08f, 0, 180, 8, 4), kPink).At({0, 1.6f, -0.48f});
-        m.Add(Cylinder(0.13f, 1.4f, 0, 6), kGem).Banded(kLime, kUp, 0.35f).On({0.82f, 0.2f, -0.42f}).MirroredX();
+        m.Add(Cylinder(0.13f, 1.4f, 0, 6), kGem)
+            .Banded(kLime, kUp, 0.35f)
+            .On({0.82f, 0.2f, -0.42f})
+            .MirroredX();
     });
 }
 
@@ -87,12 +91,21 @@ MeshRef RecordModel() {
 ParticleSettings Notes() {
     const MeshRef note = CachedMesh([](MeshBuilder& m) {
         m.Add(Ellipsoid({0.5f, 0.38f, 0.25f}, 5), kMainPaint).At({-0.18f, -0.35f, 0});
-        m.Add(Extrusion({{-0.04f, -0.35f}, {0.08f, -0.35f}, {0.08f, 0.25f}, {0.42f, 0.15f}, {-0.04f, 0.55f}}, 0.1f),
+        m.Add(Extrusion({{-0.04f, -0.35f}, {0.08f, -0.35f}, {0.08f, 0.25f}, {0.42f, 0.15f}, {-0.04f, 0.55f}},
+                        0.1f),
               kMainPaint);
     });
-    return {.mesh = note, .colors = {kPink, kYellow, kGem}, .glow = 1, .rate = 1.8f, .loop = true,
-            .playWhenEnabled = true, .box = {1.4f, 0, 0}, .cone = 35, .speed = {0.7f, 1},
-            .lifetime = {1.5f, 2}, .size = {0.55f, 0.7f}};
+    return {.mesh = note,
+            .colors = {kPink, kYellow, kGem},
+            .glow = 1,
+            .rate = 1.8f,
+            .loop = true,
+            .playWhenEnabled = true,
+            .box = {1.4f, 0, 0},
+            .cone = 35,
+            .speed = {0.7f, 1},
+            .lifetime = {1.5f, 2},
+            .size = {0.55f, 0.7f}};
 }
 
 void BuildJukebox(const Station& station) {
@@ -125,7 +138,8 @@ MeshRef NeonFriesModel() {
     return CachedMesh([](MeshBuilder& m) {
         m.Add(Cylinder(1.05f, 0.12f, 0, 16), kInk).Turned({90, 0, 0}).At({0, 0, 0.1f});
         m.Add(Torus(1.05f, 0.08f, 16, 4), Hex(0xFF4FA8)).Turned({90, 0, 0});
-        m.Add(Extrusion({{-0.55f, 0.05f}, {-0.4f, -0.7f}, {0.4f, -0.7f}, {0.55f, 0.05f}, {0, -0.1f}}, 0.14f), kRed)
+        m.Add(Extrusion({{-0.55f, 0.05f}, {-0.4f, -0.7f}, {0.4f, -0.7f}, {0.55f, 0.05f}, {0, -0.1f}}, 0.14f),
+              kRed)
             .Banded(kWhite, kRight, 0.18f)
             .At({0, 0, -0.06f});
         for (const float x : {-0.36f, -0.18f, 0.0f, 0.18f, 0.36f})
@@ -180,9 +194,17 @@ MeshRef FountainModel() {
 
 ParticleSettings Spray() {
     const MeshRef drop = CachedMesh([](MeshBuilder& m) { m.Add(Sphere(0.5f, 4), kMainPaint); });
-    return {.mesh = drop, .colors = {kGlass, kWater, kWhite}, .glow = 0.6f, .rate = 30, .loop = true,
-            .playWhenEnabled = true, .cone = 20, .speed = {3, 3.8f}, .gravity = 9,
-            .lifetime = {0.95f, 1.1f}, .size = {0.16f, 0.26f}};
+    return {.mesh = drop,
+            .colors = {kGlass, kWater, kWhite},
+            .glow = 0.6f,
+            .rate = 30,
+            .loop = true,
+            .playWhenEnabled = true,
+            .cone = 20,
+            .speed = {3, 3.8f},
+            .gravity = 9,
+            .lifetime = {0.95f, 1.1f},
+            .size = {0.16f, 0.26f}};
 }
 
 void BuildFountain(const Station& station) {

@@ -69,7 +69,8 @@ void AddSeat(const Station& station, Table& table, float side, const Material& p
     Object& root = station.root;
     Object& chair = root.AddChild("Chair", kRight * (side * kChairOffset));
     chair.SetLocalEulerAngles({0, -90 * side, 0});
-    station.AddPiece("ChairModel", ChairModel(), chair.LocalPosition(), paint).SetLocalRotation(chair.Rotation());
+    station.AddPiece("ChairModel", ChairModel(), chair.LocalPosition(), paint)
+        .SetLocalRotation(chair.Rotation());
     chair.Add<Chair>();
     const Vec3 place{side * kPlateOffset, kTopHeight + 0.02f, 0};
     table.seats.emplace_back(chair);

@@ -26,12 +26,18 @@ constexpr float kSignTilt = 25;      ///< degrees, back towards the camera's lin
 
 MeshRef HatchModel() {
     return CachedMesh([](MeshBuilder& m) {
-        m.Add(Box({kDepth - 0.1f, 0.98f, kLength - 0.1f}), kMainPaint).Banded(kAccentPaint, kForward, 0.4f).On({0, 0, 0});
-        m.Add(RoundedBox({kDepth + 0.3f, 0.16f, kLength + 0.1f}, 0.07f, 2), kWood).At({0, kCounterHeight - 0.08f, 0});
+        m.Add(Box({kDepth - 0.1f, 0.98f, kLength - 0.1f}), kMainPaint)
+            .Banded(kAccentPaint, kForward, 0.4f)
+            .On({0, 0, 0});
+        m.Add(RoundedBox({kDepth + 0.3f, 0.16f, kLength + 0.1f}, 0.07f, 2), kWood)
+            .At({0, kCounterHeight - 0.08f, 0});
         m.Add(RoundedBox({1.2f, 0.06f, 1.3f}, 0.03f), kMainPaint).At({0, kCounterHeight, 1});
         // A narrow awning on the lane's side, which hides neither the counter nor the driver.
         m.Add(Cylinder(0.09f, 3, 0, 6), kWhite).On({0.62f, 0, kLength / 2 - 0.05f}).MirroredZ();
-        m.Add(Box({0.8f, 0.1f, kLength + 0.2f}), kMainPaint).Banded(kAccentPaint, kForward, 0.5f).Turned({0, 0, -22}).At({0.86f, 2.95f, 0});
+        m.Add(Box({0.8f, 0.1f, kLength + 0.2f}), kMainPaint)
+            .Banded(kAccentPaint, kForward, 0.5f)
+            .Turned({0, 0, -22})
+            .At({0.86f, 2.95f, 0});
     });
 }
 
@@ -46,7 +52,9 @@ MeshRef SignModel() {
     return CachedMesh([](MeshBuilder& m) {
         m.Add(Cone(0.5f, 0.36f, 0.3f, 0, 8), kCream).On({0, 0, 0.2f});
         m.Add(Cylinder(0.13f, 2.6f, 0, 8), kWhite).Banded(kRed, kUp, 0.35f).On({0, 0, 0.2f});
-        m.Add(RoundedBox({2.5f, 2.5f, 0.26f}, 0.12f), kYellow).Turned({kSignTilt, 0, 0}).At({0, kSignHeight, 0});
+        m.Add(RoundedBox({2.5f, 2.5f, 0.26f}, 0.12f), kYellow)
+            .Turned({kSignTilt, 0, 0})
+            .At({0, kSignHeight, 0});
     });
 }
 

@@ -103,7 +103,8 @@ Animator& AddBaskets(Object& vat) {
 
 Animator& AddPremiumModels(Object& premium) {
     AddModel(premium, "Shelf", ShelfModel(), kShelf, {.color = kGold, .gloss = 0.8f});
-    return AddBaskets(AddModel(premium, "Vat", GoldenVatModel(), kVat, {.color = kPurple, .accent = kGold, .gloss = 0.8f}));
+    return AddBaskets(
+        AddModel(premium, "Vat", GoldenVatModel(), kVat, {.color = kPurple, .accent = kGold, .gloss = 0.8f}));
 }
 
 void AddBuyables(const Station& station, ChickenBucketMachine& machine, Ref<Animator> premiumAnimator) {

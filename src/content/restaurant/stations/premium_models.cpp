@@ -17,8 +17,9 @@ const Vec3 kOval{1, 1, 0.72f};
 Mesh StarShape(float radius, float depth) { return Extrusion(StarOutline(5, radius, radius * 0.48f), depth); }
 
 Mesh CrownShape() {
-    return Extrusion({{-0.55f, 0}, {0.55f, 0}, {0.75f, 0.7f}, {0.3f, 0.38f}, {0, 0.85f}, {-0.3f, 0.38f}, {-0.75f, 0.7f}},
-                     0.24f, 0.04f);
+    return Extrusion(
+        {{-0.55f, 0}, {0.55f, 0}, {0.75f, 0.7f}, {0.3f, 0.38f}, {0, 0.85f}, {-0.3f, 0.38f}, {-0.75f, 0.7f}},
+        0.24f, 0.04f);
 }
 
 }  // namespace
@@ -28,7 +29,9 @@ MeshRef GoldenVatModel() {
         m.Add(RoundedBox({3.3f, 1.5f, 1.9f}, 0.2f), kMainPaint).ShadedBelow().On({0, 0, 0});
         m.Add(RoundedBox({3.5f, 0.26f, 0.3f}, 0.1f), kAccentPaint).At({0, 1.6f, 0.88f}).MirroredZ();
         m.Add(RoundedBox({0.3f, 0.26f, 1.9f}, 0.1f), kAccentPaint).At({1.59f, 1.6f, 0}).MirroredX();
-        m.Add(Tile({3, 1.6f}), kOil).Painted([](Vec3 p) { return p.z > 0 ? kOrange : kOil; }).At({0, kOilLevel, 0});
+        m.Add(Tile({3, 1.6f}), kOil)
+            .Painted([](Vec3 p) { return p.z > 0 ? kOrange : kOil; })
+            .At({0, kOilLevel, 0});
         m.Add(Cylinder(0.2f, 1.6f, 0, 8), kAccentPaint).On({1.58f, 0, -0.88f}).MirroredX();
         m.Add(Sphere(0.22f, 6), kGem).Faceted().At({1.58f, 1.88f, -0.88f}).MirroredX();
         m.Add(StarShape(0.22f, 0.06f), kAccentPaint).At({-0.8f, 1.1f, -0.97f}).Repeated(3, {0.8f, 0, 0});
@@ -59,7 +62,9 @@ MeshRef MarbleTableModel() {
         const Vec3 candles{0, kTableTop, 0.66f};
         m.Add(Cone(0.16f, 0.04f, 0.4f, 0, 6), kGold).On(candles);
         m.Add(Arc(0.26f, 0.04f, 180, 360, 4, 4), kGold).At(candles + kUp * 0.5f);
-        m.Add(Cylinder(0.055f, 0.3f, 0, 5), kCream).On(candles + Vec3{-0.26f, 0.42f, 0}).Repeated(3, kRight * 0.26f);
+        m.Add(Cylinder(0.055f, 0.3f, 0, 5), kCream)
+            .On(candles + Vec3{-0.26f, 0.42f, 0})
+            .Repeated(3, kRight * 0.26f);
         m.Add(Ellipsoid({0.13f, 0.22f, 0.13f}, 4), kOrange)
             .At(candles + Vec3{-0.26f, 0.82f, 0})
             .Repeated(3, kRight * 0.26f);
@@ -70,7 +75,10 @@ MeshRef ThroneModel() {
     return CachedMesh([](MeshBuilder& m) {
         m.Add(RoundedBox({1.1f, 0.3f, 0.9f}, 0.06f), kAccentPaint).On({0, 0.06f, -0.04f});
         m.Add(RoundedBox({0.9f, 0.24f, 0.8f}, 0.1f), kMainPaint).At({0, 0.44f, 0});
-        m.Add(Cylinder(0.6f, 0.14f), kAccentPaint).Scaled({1, 1, 1.3f}).Turned({80, 0, 0}).At({0, 1.05f, -0.6f});
+        m.Add(Cylinder(0.6f, 0.14f), kAccentPaint)
+            .Scaled({1, 1, 1.3f})
+            .Turned({80, 0, 0})
+            .At({0, 1.05f, -0.6f});
         m.Add(Ellipsoid({1, 1.35f, 0.34f}, 8), kMainPaint).Turned({-10, 0, 0}).At({0, 1.05f, -0.58f});
         m.Add(Capsule(0.13f, 0.85f, 6), kMainPaint).Turned({90, 0, 0}).At({0.55f, 0.66f, -0.1f}).MirroredX();
         m.Add(Sphere(0.14f, 5), kGold).At({0, 1.9f, -0.75f});
@@ -82,7 +90,11 @@ MeshRef RoyalCarpetModel() {
         m.Add(Tile({4.3f, 3.1f}), kGold);
         m.Add(Tile({4.06f, 2.86f}), kMainPaint.Shaded(0.6f)).At({0, 0.005f, 0});
         m.Add(Lathe({{1.35f, 0.01f}, {1.25f, 0.01f}}, 20), kGold);
-        m.Add(StarShape(0.27f, 0.01f), kGold).Turned({90, 0, 0}).At({1.62f, 0.012f, -1.05f}).MirroredX().MirroredZ();
+        m.Add(StarShape(0.27f, 0.01f), kGold)
+            .Turned({90, 0, 0})
+            .At({1.62f, 0.012f, -1.05f})
+            .MirroredX()
+            .MirroredZ();
     });
 }
 

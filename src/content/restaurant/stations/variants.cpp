@@ -21,7 +21,8 @@ Material Cloth(Color color) { return {.color = color, .gloss = 0}; }
 
 MaterialChanger::Renderers RenderersNamed(const Object& parent, std::string_view name) {
     MaterialChanger::Renderers renderers = parent.GetAllInChildren<MeshRenderer>(Inactive::Include);
-    std::erase_if(renderers, [name](const Ref<MeshRenderer>& renderer) { return renderer->Owner().name != name; });
+    std::erase_if(renderers,
+                  [name](const Ref<MeshRenderer>& renderer) { return renderer->Owner().name != name; });
     return renderers;
 }
 
@@ -63,11 +64,13 @@ void Offer(const Station& station, NamedMaterial first, NamedMaterial second) {
 /// A marble table, with a throne in the place of each chair.
 void FurnishPremiumTable(const Station& station, MeshRef floor, const Material& paint) {
     Object& premium = *station.premium;
-    AddModel(premium, "Floor", std::move(floor), kUp * 0.03f, Cloth(paint.color)).Get<MeshRenderer>()->castsShadow =
-        false;
+    AddModel(premium, "Floor", std::move(floor), kUp * 0.03f, Cloth(paint.color))
+        .Get<MeshRenderer>()
+        ->castsShadow = false;
     AddModel(premium, "Model", MarbleTableModel(), Vec3{0}, paint);
     for (const Ref<Object>& seat : station.root.Get<Table>()->seats)
-        AddModel(premium, "Throne", ThroneModel(), seat->LocalPosition(), paint).SetLocalRotation(seat->Rotation());
+        AddModel(premium, "Throne", ThroneModel(), seat->LocalPosition(), paint)
+            .SetLocalRotation(seat->Rotation());
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace spud {
 namespace {
 
 constexpr int kChannelCount = 48;
-constexpr int kBufferSamples = 1024;                       // 23 ms
+constexpr int kBufferSamples = 1024;                        // 23 ms
 constexpr float kRampStep = 1.0f / (0.008f * kSampleRate);  // from full to silent in 8 ms
 constexpr float kCeiling = 0.95f;
 constexpr float kLimiterAttack = 1.0f / (0.001f * kSampleRate);

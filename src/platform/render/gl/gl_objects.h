@@ -92,7 +92,8 @@ struct Geometry {
 
     /// Leaves the array bound.
     template <class VertexType>
-    void Load(const std::vector<VertexType>& vertexData, const std::vector<uint32_t>& indexData, GLenum usage) const {
+    void Load(const std::vector<VertexType>& vertexData, const std::vector<uint32_t>& indexData,
+              GLenum usage) const {
         glBindVertexArray(array);
         Fill(GL_ARRAY_BUFFER, vertices, std::as_bytes(std::span{vertexData}), usage);
         Fill(GL_ELEMENT_ARRAY_BUFFER, indices, std::as_bytes(std::span{indexData}), usage);

@@ -59,7 +59,8 @@ void MeshPainter::LoadItems(std::span<const ItemData> data) {
     }
     if (fullRows > 0) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWidth, fullRows, GL_RGBA, GL_FLOAT, data.data());
     if (rest > 0) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, fullRows, rest * kTexelsPerItem, 1, GL_RGBA, GL_FLOAT, data.last(rest).data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, fullRows, rest * kTexelsPerItem, 1, GL_RGBA, GL_FLOAT,
+                        data.last(rest).data());
     }
 }
 
@@ -84,11 +85,13 @@ void MeshPainter::DrawSolid() {
 // Both blended layers are pulled forward, so that a poster or a puddle may lie right on its surface.
 
 void MeshPainter::DrawPictured() {
-    DrawBlended(list->Merged().pictured, {.depth = Depth::TestAndWrite, .blends = true, .cullsBackFaces = true, .depthBias = -0.5f});
+    DrawBlended(list->Merged().pictured,
+                {.depth = Depth::TestAndWrite, .blends = true, .cullsBackFaces = true, .depthBias = -0.5f});
 }
 
 void MeshPainter::DrawSeeThrough() {
-    DrawBlended(list->Merged().seeThrough, {.depth = Depth::Test, .blends = true, .cullsBackFaces = true, .depthBias = -1});
+    DrawBlended(list->Merged().seeThrough,
+                {.depth = Depth::Test, .blends = true, .cullsBackFaces = true, .depthBias = -1});
 }
 
 void MeshPainter::DrawBlended(Range indices, const DrawState& state) {
@@ -112,7 +115,8 @@ void MeshPainter::DrawInstanced(Range InstancedDraw::*items) {
 void MeshPainter::DrawMerged(Range indices) {
     if (indices.count == 0) return;
     glBindVertexArray(merged.array);
-    glDrawElements(GL_TRIANGLES, indices.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(indices.first * sizeof(uint32_t)));
+    glDrawElements(GL_TRIANGLES, indices.count, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(indices.first * sizeof(uint32_t)));
     stats.AddCall(indices.count / 3);
 }
 

@@ -15,7 +15,7 @@ struct SceneUniforms {
     Vec4 skylight;    ///< linear
     Vec4 skyTop;      ///< w: where the fog starts
     Vec4 skyHorizon;  ///< w: where it ends
-    Mat4 clipToRay;  ///< from (x, y, 1, 0) to the way that pixel looks
+    Mat4 clipToRay;   ///< from (x, y, 1, 0) to the way that pixel looks
 };
 
 /// Put before every shader.

@@ -17,7 +17,8 @@ void HireWorkers(ErrandBoard& board) {
     for (Object* zone : board.Tagged(Tags::BuyWorker)) {
         const Ref<Worker> worker = zone->GetInParent<Worker>();
         const auto outOfReach = [worker] {
-            return GemManager::Instance()->currencyAmount < worker->needDiamondCount && !VideoOffer::IsAvailable();
+            return GemManager::Instance()->currencyAmount < worker->needDiamondCount &&
+                   !VideoOffer::IsAvailable();
         };
         board.Offer({.place = zone, .urgency = urgency::kFirst, .isDone = outOfReach, .patience = 3});
     }
