@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "idle/customers/line.h"
+#include "idle/production/restaurant_components.h"
 #include "platform/scene/object.h"
 #include "platform/ui/floating_stick.h"
 #include "runner/runner_music.h"
+#include "shell/canvas_manager.h"
 #include "shell/clickables.h"
 #include "shell/lists.h"
-#include "idle/customers/line.h"
-#include "idle/production/restaurant_components.h"
 
 namespace spud {
 
@@ -38,7 +39,9 @@ void GameComponents::CloseAllClickableUIs() {
 }
 
 void GameComponents::OpenAllClickableUIs() {
-    if (IsInputHeld()) return;
+    // Whatever closes while a panel or a camera shot still has the screen leaves the buttons to it.
+    const Ref<CanvasManager> panels = CanvasManager::Instance();
+    if (IsInputHeld() || (panels && panels->isCanvasOpen)) return;
     clickableUIsClosed = false;
     const auto buttons = Clickables();
     for (size_t i = 0; i < kClickableCount; ++i) RestoreClickable(buttons[i], wasShown[i]);

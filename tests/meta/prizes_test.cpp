@@ -198,7 +198,7 @@ TEST_F(PrizesTest, TheHenPaysOnceAVisitAndGivesEverythingBack) {
 }
 
 TEST_F(PrizesTest, TheAutopilotTakesTheYardsGiftsAndWalksOn) {
-    OwnPads({"CounterPad"});
+    OwnAllPads();  // the way back from the yard runs through the garden
     Open();
     constexpr Chore kDuties[] = {chores::VisitGiftWheel, chores::VisitAnimal};
     RestaurantPilot pilot(*finger, kDuties);

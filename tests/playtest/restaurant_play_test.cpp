@@ -79,6 +79,9 @@ protected:
         RunFor(1);
     }
 
+    /// Its prizes fly to the counter as they please, which would blur the books. Each visit restarts the wait.
+    static void KeepTheGiftWheelWaiting() { Prefs().SetInt("SpinAdFree", 0); }
+
     [[nodiscard]] bool Serve(const std::function<bool()>& condition, double seconds) {
         const auto watched = [&] {
             watch.Look();
@@ -123,6 +126,7 @@ INSTANTIATE_TEST_SUITE_P(, RestaurantFrameRateTest, testing::Values(30, 120),
                          testing::PrintToStringParamName());
 
 TEST_F(RestaurantPlayTest, ReopeningAtAnyPointRestoresPadsPilesAndBalance) {
+    KeepTheGiftWheelWaiting();
     StartWith(kTwoLevelsEarnings);
     // One look at the books is a walk through the whole scene, so the moments are found more cheaply.
     const auto paying = [] {
@@ -155,6 +159,7 @@ TEST_F(RestaurantPlayTest, ReopeningAtAnyPointRestoresPadsPilesAndBalance) {
 }
 
 TEST_F(RestaurantPlayTest, TenRoundTripsKeepTheBalanceAndLeaveNothingBehind) {
+    KeepTheGiftWheelWaiting();
     StartWith(kTwoLevelsEarnings);
     std::vector<int> objectCounts;
     for (int trip = 0; trip < 10; ++trip) {

@@ -62,6 +62,7 @@ TEST_F(StaffedRestaurantTest, TheAutopilotHiresWithGemsOrElseAVideoAndBuysLevels
     OwnAllPads();
     Prefs().SetFloat("Money", 100'000);
     Prefs().SetFloat("Gem", 12);
+    Prefs().SetInt("SpinAdFree", 0);  // the gift wheel's gems would blur the count
     Open();
     const auto allLevelsBought = [] {
         const auto isComplete = [](const Ref<Upgrades>& pad) {

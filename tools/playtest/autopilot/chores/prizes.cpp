@@ -9,13 +9,23 @@
 #include "platform/ui/button.h"
 #include "playtest/autopilot/chores/chores.h"
 #include "playtest/autopilot/menus.h"
+#include "playtest/scene_query.h"
 #include "shell/game_components.h"
 
 namespace spud::chores {
 namespace {
 
+/// The way back from the yard runs through the garden, whose barriers the mesh knows nothing of.
+bool IsGardenOpen() {
+    return ObjectsWhere([](Object& object) {
+               return object.name == "Closed" && object.IsActive() && object.Parent() &&
+                      object.Parent()->name == "Garden";
+           })
+        .empty();
+}
+
 /// The yard is a long way off, so it goes with empty hands, and not before the counter is open.
-bool HasTimeForYard() { return Registry().payDesk && PlayerHands().HandCount() == 0; }
+bool HasTimeForYard() { return Registry().payDesk && PlayerHands().HandCount() == 0 && IsGardenOpen(); }
 
 /// While the button is still popping up it waits, or the next handler would close the panel.
 bool TapOrWait(Finger& finger, const Button& button) {
