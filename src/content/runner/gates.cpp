@@ -34,13 +34,13 @@ BoxCollider& MakeOpening(Object& object, std::string_view tag, float width, floa
 }
 
 /// The shop switches the loader's parent off and on, so that parent holds nothing else.
-void AddSkins(Object& root, Tool tool, const PieceSpec& spec) {
+void AddSkins(Object& root, Tool tool, const PieceSpec& piece) {
     Object& skins = root.AddChild("Look").AddChild("Skins");
     skins.tag = ItemShopManager::kLoaderTag;
     std::vector<Ref<Object>> variants;
     for (int skin = 0; skin < kToolSkinCount; ++skin) {
         Object& variant = skins.AddChild("Skin" + std::to_string(skin));
-        AddToolLook(variant, tool, skin, spec.width, FootprintOf(spec.kind).length);
+        AddToolLook(variant, tool, skin, piece.width, FootprintOf(piece.kind).length);
         ShrinkWhenNear(*variant.Find("Sign"));
         variants.emplace_back(variant);
     }
@@ -152,37 +152,37 @@ Image& AddDoorPicture(Object& frame) {
 
 }  // namespace
 
-void BuildPeeler(Object& root, const PieceSpec& spec) {
-    MakeOpening(root, track_tags::kPeeler, spec.width, 0.3f);
-    AddEffect(root, "_VFX", Across(effects::Peel(), spec.width), {0, 1, -0.5f});
-    AddSkins(root, Tool::Peeler, spec);
+void BuildPeeler(Object& root, const PieceSpec& piece) {
+    MakeOpening(root, track_tags::kPeeler, piece.width, 0.3f);
+    AddEffect(root, "_VFX", Across(effects::Peel(), piece.width), {0, 1, -0.5f});
+    AddSkins(root, Tool::Peeler, piece);
 }
 
-void BuildCutter(Object& root, const PieceSpec& spec) {
-    MakeOpening(root, track_tags::kCutter, spec.width, 0.3f);
+void BuildCutter(Object& root, const PieceSpec& piece) {
+    MakeOpening(root, track_tags::kCutter, piece.width, 0.3f);
     Object& vfx = root.AddChild("_VFX", {0, 0.8f, -0.5f});
     const PotatoColors potato;
     for (const Color color : {potato.friedFlesh, potato.friedSkin, potato.flesh, potato.skin}) {
-        AddEffect(vfx, "Chips", Across(effects::Chips(color), spec.width));
+        AddEffect(vfx, "Chips", Across(effects::Chips(color), piece.width));
     }
-    AddSkins(root, Tool::Cutter, spec);
+    AddSkins(root, Tool::Cutter, piece);
 }
 
-void BuildFryer(Object& root, const PieceSpec& spec) {
-    const float length = FootprintOf(spec.kind).length;
+void BuildFryer(Object& root, const PieceSpec& piece) {
+    const float length = FootprintOf(piece.kind).length;
     const float dipZ = 1 - length / 2;
     // It takes in half the vat, for a line that is steered in from the side.
-    MakeOpening(root, track_tags::kFryer, spec.width, dipZ, length / 2);
-    ParticleSettings splash = Across(effects::Chips(kOil), spec.width);
+    MakeOpening(root, track_tags::kFryer, piece.width, dipZ, length / 2);
+    ParticleSettings splash = Across(effects::Chips(kOil), piece.width);
     splash.mesh = effects::OilBubbles({}).mesh;
     splash.size = {0.2f, 0.36f};
     splash.glow = 0.5f;
     splash.burst = 5;
     AddEffect(root, "_VFX", splash, {0, 0.2f, dipZ + 1});
-    AddSkins(root, Tool::Fryer, spec);
+    AddSkins(root, Tool::Fryer, piece);
 }
 
-void BuildTrashMachine(Object& root, const PieceSpec& spec) {
+void BuildTrashMachine(Object& root, const PieceSpec& piece) {
     // A rejected potato stops where it touches the trigger, which must be on the middle of the belt.
     MakeOpening(root, track_tags::kTrashMachine, 2 * kSupportX, track::kPotatoRadius);
     Object& scanner = AddModel(root, "Scanner", ScannerModel(), {0, 0, kScannerZ}, kEnamel);
@@ -190,24 +190,24 @@ void BuildTrashMachine(Object& root, const PieceSpec& spec) {
         AddPostFromGround(scanner, {x * (track::kHalfWidth + 0.3f), 0, 0}, 0.3f, kSteel);
     AddLightSheet(scanner, {2 * track::kHalfWidth, kScannerHeight}, kMint);
     AddRecipeBoard(scanner);
-    AddBeltArrows(root, SideOf(spec.position.x));
-    AddRejectBin(root, SideOf(spec.position.x) * kRejectBinX);
-    root.SetLocalPosition({0, spec.position.y, spec.position.z});
+    AddBeltArrows(root, SideOf(piece.position.x));
+    AddRejectBin(root, SideOf(piece.position.x) * kRejectBinX);
+    root.SetLocalPosition({0, piece.position.y, piece.position.z});
 }
 
-void BuildSkinDoor(Object& root, const PieceSpec& spec, const GameData& data) {
+void BuildSkinDoor(Object& root, const PieceSpec& piece, const GameData& data) {
     using Type = RVDoor::PotatoTypes;
-    const MeshRef model = MadeToMeasure<DescribeDoorFrame>(spec.width);
+    const MeshRef model = MadeToMeasure<DescribeDoorFrame>(piece.width);
     Object& frame = AddModel(root, "Frame", model, {}, {.gloss = 0.5f, .glow = 0.35f});
-    BoxCollider& trigger = MakeOpening(frame.AddChild("Trigger"), track_tags::kSkinDoor, spec.width, 0);
-    AddLightSheet(frame, {spec.width - 1, kDoorHeight}, kCream);
+    BoxCollider& trigger = MakeOpening(frame.AddChild("Trigger"), track_tags::kSkinDoor, piece.width, 0);
+    AddLightSheet(frame, {piece.width - 1, kDoorHeight}, kCream);
     AddSignIcon(frame, "video", {0, 1.65f, -0.1f}, 2.2f);
     Image& picture = AddDoorPicture(frame);
 
     auto& door = root.Add<RVDoor>();
     door.collider = trigger;
     door.image = picture;
-    door.potatoType = spec.variant == 0 ? Type::Plomina : Type::Osvanto;
+    door.potatoType = piece.variant == 0 ? Type::Plomina : Type::Osvanto;
     door.plominaSprite = PotatoSkinPortrait(data, RVDoor::LentIndex(Type::Plomina));
     door.rostavoSprite = PotatoSkinPortrait(data, RVDoor::LentIndex(Type::Osvanto));
 }

@@ -24,8 +24,8 @@ BoxCollider& MakeTrigger(Object& object, std::string_view tag, Vec3 size, Vec3 b
     return object.Add<BoxCollider>(size - Vec3{kMercy, 0, 0}, base + Vec3{0, size.y / 2, 0}).AsTrigger();
 }
 
-void MakeHazard(Object& part, BoxCollider& trigger, const PieceSpec& spec, PartLoop::Path path) {
-    part.Add<Hazard>(std::move(path), spec.period, spec.phase).trigger = trigger;
+void MakeHazard(Object& part, BoxCollider& trigger, const PieceSpec& piece, PartLoop::Path path) {
+    part.Add<Hazard>(std::move(path), piece.period, piece.phase).trigger = trigger;
 }
 
 /// Marks the floor that a moving part sweeps.
@@ -34,17 +34,17 @@ void AddDangerPatch(Object& root, Vec2 size, Color color = kCoral) {
 }
 
 /// Adds the trigger of an obstacle that stands on the floor and slides if it has travel; its models go below.
-Object& AddSlider(Object& root, const PieceSpec& spec, std::string_view tag, float height, float depth) {
+Object& AddSlider(Object& root, const PieceSpec& piece, std::string_view tag, float height, float depth) {
     Object& slider = root.AddChild("Slider");
-    MakeHazard(slider, MakeTrigger(slider, tag, {spec.width, height, depth}), spec,
-               [travel = spec.travel](float cycle) {
+    MakeHazard(slider, MakeTrigger(slider, tag, {piece.width, height, depth}), piece,
+               [travel = piece.travel](float cycle) {
                    return PartPose{{travel * Sway(cycle), 0, 0}};
                });
     return slider;
 }
 
-void AddSlot(Object& root, const PieceSpec& spec, float depth) {
-    AddDangerPatch(root, {spec.width + 2 * spec.travel + 0.4f, depth}, kRubber);
+void AddSlot(Object& root, const PieceSpec& piece, float depth) {
+    AddDangerPatch(root, {piece.width + 2 * piece.travel + 0.4f, depth}, kRubber);
 }
 
 void AddJoint(Object& parent, Vec3 position) {
@@ -65,103 +65,103 @@ void AddGallows(Object& root, float side, float height) {
 
 }  // namespace
 
-void BuildMasher(Object& root, const PieceSpec& spec) {
+void BuildMasher(Object& root, const PieceSpec& piece) {
     constexpr float kLift = 2.3f;
     constexpr float kArmHeight = 5;
     Object& press = root.AddChild("Press");
-    Object& head = AddModel(press, "Head", MasherHeadModel(spec.width), {}, kEnamel);
-    MakeHazard(press, MakeTrigger(head.AddChild("Trigger"), tags::kMasher, {spec.width, 1.8f, kMasherDepth}),
-               spec, [](float cycle) {
+    Object& head = AddModel(press, "Head", MasherHeadModel(piece.width), {}, kEnamel);
+    MakeHazard(press, MakeTrigger(head.AddChild("Trigger"), tags::kMasher, {piece.width, 1.8f, kMasherDepth}),
+               piece, [](float cycle) {
                    return PartPose{{0, 0.08f + kLift * StrikeLift(cycle), 0}};
                });
-    AddGallows(root, SideOf(spec.position.x), kArmHeight);
+    AddGallows(root, SideOf(piece.position.x), kArmHeight);
     AddJoint(root, {0, kArmHeight, 0});
-    AddDangerPatch(root, {spec.width + 0.5f, kMasherDepth + 0.5f});
+    AddDangerPatch(root, {piece.width + 0.5f, kMasherDepth + 0.5f});
     AddUnshadowed(root, "_MashedPotatoes", MashModel(), {}, {.color = kPeeled, .glow = 0.3f}).SetActive(false);
     AddUnshadowed(root, "_MashedPotatoesFry", MashModel(), {}, {.color = kFried, .glow = 0.3f})
         .SetActive(false);
     ParticleSettings splat = effects::DustPuff();
     splat.colors = {kPeeled, kCream};
-    splat.box = {spec.width, 0, kMasherDepth};
+    splat.box = {piece.width, 0, kMasherDepth};
     AddEffect(root, "_VFX", splat, {0, 0.4f, 0});
 }
 
-void BuildSaw(Object& root, const PieceSpec& spec) {
-    const float axle = spec.width * 0.25f;
-    Object& saw = AddSlider(root, spec, tags::kSaw, axle + spec.width / 2, kSawDepth);
-    AddModel(saw, "Blades", SawBladesModel(spec.width), {0, axle, 0}, kEnamel).Add<Spin>(Vec3{0, 0, 400});
+void BuildSaw(Object& root, const PieceSpec& piece) {
+    const float axle = piece.width * 0.25f;
+    Object& saw = AddSlider(root, piece, tags::kSaw, axle + piece.width / 2, kSawDepth);
+    AddModel(saw, "Blades", SawBladesModel(piece.width), {0, axle, 0}, kEnamel).Add<Spin>(Vec3{0, 0, 400});
     ParticleSettings sparks = effects::Sparks();
     sparks.burst = 0;
     sparks.rate = 14;
     sparks.loop = sparks.playWhenEnabled = true;
     sparks.cone = 25;
     sparks.size = {0.2f, 0.35f};
-    AddEffect(saw, "Sparks", sparks, {spec.width * 0.45f, 0.1f, -kSawDepth / 2});
-    AddSlot(root, spec, kSawDepth + 0.7f);
+    AddEffect(saw, "Sparks", sparks, {piece.width * 0.45f, 0.1f, -kSawDepth / 2});
+    AddSlot(root, piece, kSawDepth + 0.7f);
 }
 
-void BuildSwing(Object& root, const PieceSpec& spec) {
+void BuildSwing(Object& root, const PieceSpec& piece) {
     constexpr float kArm = 7.2f;
     static constexpr Vec3 kPivot{0, kArm + kSwingRadius, 0};
-    const float reach = glm::clamp(spec.width / 2 - kSwingRadius, 0.0f, track::kHalfWidth);
+    const float reach = glm::clamp(piece.width / 2 - kSwingRadius, 0.0f, track::kHalfWidth);
     const float widest = glm::degrees(std::asin(reach / kArm));
     Object& pendulum = root.AddChild("Pendulum");
     const Vec3 ball{2 * kSwingRadius, 2 * kSwingRadius, 1.8f};
-    MakeHazard(pendulum, MakeTrigger(pendulum, tags::kSwing, ball, -kPivot), spec, [widest](float cycle) {
+    MakeHazard(pendulum, MakeTrigger(pendulum, tags::kSwing, ball, -kPivot), piece, [widest](float cycle) {
         return PartPose{kPivot, widest * Sway(cycle)};
     });
     AddModel(pendulum, "Ball", SwingBallModel(), {0, -kArm, 0}, kEnamel).Add<Spin>(Vec3{0, 90, 0});
     AddBar(pendulum, {}, {0, -kArm, 0}, 0.13f, kSteel);
     AddJoint(pendulum, {});
     for (const float side : {-1.0f, 1.0f}) AddGallows(root, side, kPivot.y);
-    AddDangerPatch(root, {spec.width, 1.3f});
+    AddDangerPatch(root, {piece.width, 1.3f});
 }
 
-void BuildHammer(Object& root, const PieceSpec& spec) {
+void BuildHammer(Object& root, const PieceSpec& piece) {
     constexpr float kRaised = 80;  // degrees
-    const float side = SideOf(spec.position.x);
+    const float side = SideOf(piece.position.x);
     // The handle lies level at the stroke, higher than a potato, so only the head is a danger.
-    const float handle = std::max(kSupportX - std::abs(spec.position.x), spec.width / 2 + 2.2f);
+    const float handle = std::max(kSupportX - std::abs(piece.position.x), piece.width / 2 + 2.2f);
     const Vec3 pivot{side * handle, kHammerHeight / 2 + 0.08f, 0};
     const Vec3 face{-pivot.x, -kHammerHeight / 2, 0};
     Object& arm = root.AddChild("Arm");
-    const Vec3 head{spec.width, kHammerHeight, spec.width - kMercy};
-    MakeHazard(arm, MakeTrigger(arm.AddChild("Trigger"), tags::kHammer, head, face), spec,
+    const Vec3 head{piece.width, kHammerHeight, piece.width - kMercy};
+    MakeHazard(arm, MakeTrigger(arm.AddChild("Trigger"), tags::kHammer, head, face), piece,
                [pivot, side](float cycle) {
                    return PartPose{pivot, -side * kRaised * StrikeLift(cycle)};
                });
-    AddModel(arm, "Head", HammerHeadModel(spec.width), face, kEnamel);
+    AddModel(arm, "Head", HammerHeadModel(piece.width), face, kEnamel);
     AddBar(arm, {}, {face.x, 0, 0}, 0.27f, kWood);
     AddJoint(arm, {});
     AddPostFromGround(root, pivot, 0.36f, kDarkSteel);
-    AddDangerPatch(root, Vec2{spec.width + 0.5f});
+    AddDangerPatch(root, Vec2{piece.width + 0.5f});
 }
 
-void BuildWall(Object& root, const PieceSpec& spec) {
-    Object& wall = AddSlider(root, spec, tags::kWall, kWallHeight, kWallDepth);
-    AddModel(wall, "Bricks", WallModel(spec.width), {}, {.gloss = 0.1f, .glow = 0.25f});
+void BuildWall(Object& root, const PieceSpec& piece) {
+    Object& wall = AddSlider(root, piece, tags::kWall, kWallHeight, kWallDepth);
+    AddModel(wall, "Bricks", WallModel(piece.width), {}, {.gloss = 0.1f, .glow = 0.25f});
     ParticleSettings rubble = effects::Chips(kBrick);
-    rubble.box.x = spec.width;
+    rubble.box.x = piece.width;
     rubble.direction = {0, 1, -0.6f};
     rubble.size = {0.5f, 0.8f};
     AddEffect(wall, "_VFX", rubble, {0, 1, -kWallDepth / 2});
-    if (spec.travel > 0) AddSlot(root, spec, kWallDepth + 0.5f);
+    if (piece.travel > 0) AddSlot(root, piece, kWallDepth + 0.5f);
 }
 
-void BuildRoller(Object& root, const PieceSpec& spec) {
-    Object& roller = AddSlider(root, spec, tags::kRoller, 2 * kRollerRadius, 2 * kRollerRadius - kMercy);
-    AddModel(roller, "Drum", RollerDrumModel(spec.width), {0, kRollerRadius, 0}, kEnamel)
+void BuildRoller(Object& root, const PieceSpec& piece) {
+    Object& roller = AddSlider(root, piece, tags::kRoller, 2 * kRollerRadius, 2 * kRollerRadius - kMercy);
+    AddModel(roller, "Drum", RollerDrumModel(piece.width), {0, kRollerRadius, 0}, kEnamel)
         .Add<Spin>(Vec3{-220, 0, 0});
-    AddUnshadowed(roller, "Frame", RollerFrameModel(spec.width));
-    if (spec.travel > 0) AddSlot(root, spec, 2 * kRollerRadius);
+    AddUnshadowed(roller, "Frame", RollerFrameModel(piece.width));
+    if (piece.travel > 0) AddSlot(root, piece, 2 * kRollerRadius);
 }
 
-void BuildBin(Object& root, const PieceSpec& spec) {
+void BuildBin(Object& root, const PieceSpec& piece) {
     // A potato is gone at its first touch, so the trigger begins where it is over the rim.
     constexpr float kLip = 1;
-    Object& pit = AddUnshadowed(root, "Pit", BinPitModel(spec.width), {}, {.gloss = 0, .glow = 0.2f});
-    const Vec3 opening{spec.width - kMercy, 1, kBinDepth - kLip};
-    MakeHazard(pit, MakeTrigger(pit, tags::kBin, opening, {0, 0, kLip / 2}), spec,
+    Object& pit = AddUnshadowed(root, "Pit", BinPitModel(piece.width), {}, {.gloss = 0, .glow = 0.2f});
+    const Vec3 opening{piece.width - kMercy, 1, kBinDepth - kLip};
+    MakeHazard(pit, MakeTrigger(pit, tags::kBin, opening, {0, 0, kLip / 2}), piece,
                [](float) { return PartPose{}; });
 
     // A loop turns about z, so the hinge is turned to lie along it.
@@ -169,7 +169,7 @@ void BuildBin(Object& root, const PieceSpec& spec) {
     hinge.SetLocalEulerAngles({0, 90, 0});
     Object& jaw = hinge.AddChild("Jaw");
     jaw.Add<PartLoop>([](float cycle) { return PartPose{{}, 45 * StrikeLift(cycle) - 15}; }, 1.1f);
-    Object& lid = AddModel(jaw, "Lid", BinLidModel(spec.width), {}, kEnamel);
+    Object& lid = AddModel(jaw, "Lid", BinLidModel(piece.width), {}, kEnamel);
     lid.SetLocalEulerAngles({0, -90, 0});
     AddSignIcon(lid, "trash", {0, 1.1f, -0.22f}, 1.5f);
 }

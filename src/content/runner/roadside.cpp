@@ -84,11 +84,11 @@ MeshRef BannerModel() {
 
 }  // namespace
 
-void BuildBillboard(Object& root, const PieceSpec& spec) {
+void BuildBillboard(Object& root, const PieceSpec& piece) {
     constexpr float kMiddleHeight = 3;
-    const auto format = static_cast<PosterFormat>(spec.variant);
+    const auto format = static_cast<PosterFormat>(piece.variant);
     const float width = AspectOf(format) * kPosterHeight;
-    root.SetLocalEulerAngles({0, SideOf(spec.position.x) * 22, 0});
+    root.SetLocalEulerAngles({0, SideOf(piece.position.x) * 22, 0});
     Object& frame = root.AddChild("Frame", {0, kMiddleHeight, 0});
     frame.SetLocalEulerAngles({8, 0, 0});
     MakePicker(frame, AddModel(frame, "Hoarding", MadeToMeasure<DescribeHoarding>(width), {}, kEnamel), format,
@@ -97,9 +97,9 @@ void BuildBillboard(Object& root, const PieceSpec& spec) {
         AddPostFromGround(root, {side * width / 4, kMiddleHeight, 0.35f}, 0.17f, kNavy);
 }
 
-void BuildPlane(Object& root, const PieceSpec& spec) {
+void BuildPlane(Object& root, const PieceSpec& piece) {
     constexpr float kRange = 48;
-    root.SetLocalPosition({-kRange / 2 - kBannerX / 2, spec.position.y, spec.position.z});
+    root.SetLocalPosition({-kRange / 2 - kBannerX / 2, piece.position.y, piece.position.z});
     auto& flight = root.Add<AdsAtPlane>();
     flight.X_Range = kRange;
     flight.Ucus_Time = 6;

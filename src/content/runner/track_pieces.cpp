@@ -11,7 +11,7 @@ struct PieceType {
     const char* name;
     PieceFootprint footprint;
     void (*build)(Object& root,
-                  const PieceSpec& spec);  ///< null for the skin door, which needs the game's data
+                  const PieceSpec& piece);  ///< null for the skin door, which needs the game's data
 };
 
 /// In the order of PieceKind.
@@ -39,11 +39,11 @@ const PieceType& TypeOf(PieceKind kind) { return kPieceTypes[static_cast<size_t>
 
 PieceFootprint FootprintOf(PieceKind kind) { return TypeOf(kind).footprint; }
 
-void AddTrackPiece(Object& parent, const PieceSpec& spec, const GameData& data) {
-    const PieceType& type = TypeOf(spec.kind);
-    PieceSpec sized = spec;
+void AddTrackPiece(Object& parent, const PieceSpec& piece, const GameData& data) {
+    const PieceType& type = TypeOf(piece.kind);
+    PieceSpec sized = piece;
     if (sized.width <= 0) sized.width = type.footprint.width;
-    Object& root = parent.AddChild(type.name, spec.position);
+    Object& root = parent.AddChild(type.name, piece.position);
     type.build ? type.build(root, sized) : BuildSkinDoor(root, sized, data);
 }
 

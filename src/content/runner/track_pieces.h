@@ -46,6 +46,6 @@ struct PieceFootprint {
 PieceFootprint FootprintOf(PieceKind kind);
 
 /// Adds the piece as one child of `parent`, which must stand at the origin.
-void AddTrackPiece(Object& parent, const PieceSpec& spec, const GameData& data);
+void AddTrackPiece(Object& parent, const PieceSpec& piece, const GameData& data);
 
 }  // namespace spud

@@ -49,13 +49,13 @@ protected:
 TEST_P(HazardTest, ItsTriggerIsWhereItWasForetoldToBe) {
     constexpr float kSlack = 0.06f;
     const GameData data = GameData::Load();
-    const PieceSpec spec{GetParam(), {-1.5f, track::kDeckHeight, 30}, 0, 1.5f, 1.7f, 0.3f};
-    Build([&](Scene& scene) { AddTrackPiece(scene.Add("Track"), spec, data); });
+    const PieceSpec piece{GetParam(), {-1.5f, track::kDeckHeight, 30}, 0, 1.5f, 1.7f, 0.3f};
+    Build([&](Scene& scene) { AddTrackPiece(scene.Add("Track"), piece, data); });
     const Hazard& hazard = *FindByType<Hazard>();
     std::vector<Feeler*> feelers;
     for (float x = -7; x < 5; x += 0.4f)
-        feelers.push_back(&AddFeeler({x, spec.position.y, hazard.Depth().min + kSlack}));
-    const Feeler& before = AddFeeler({spec.position.x, spec.position.y, hazard.Depth().min - kSlack});
+        feelers.push_back(&AddFeeler({x, piece.position.y, hazard.Depth().min + kSlack}));
+    const Feeler& before = AddFeeler({piece.position.x, piece.position.y, hazard.Depth().min - kSlack});
 
     framesPerSecond = 1 / static_cast<double>(kPhysicsStep);
     Frames(2);
