@@ -1,5 +1,8 @@
 #include "playtest/autopilot/menus.h"
 
+#include "platform/ui/button.h"
+#include "platform/ui/interface.h"
+#include "platform/ui/widget.h"
 #include "playtest/finger.h"
 #include "playtest/scene_query.h"
 
@@ -12,6 +15,26 @@ void Lift(Finger& finger) {
 bool TryTap(Finger& finger, Ref<Object> button) {
     if (!button || !IsPressableButton(*button)) return false;
     finger.Tap(*button);
+    return true;
+}
+
+namespace {
+
+/// Whether the button has grown to its size, and something else lies over its middle.
+bool IsCovered(Object& button) {
+    const Rect rect = button.Get<Widget>()->ScreenRect();
+    if (rect.Size().x <= 1 || rect.Size().y <= 1) return false;
+    const Ref<Object> hit = Interface::Current().HitTest(rect.Center());
+    return hit && hit.Get() != &button && !hit->IsUnder(button);
+}
+
+}  // namespace
+
+bool TapOrWait(Finger& finger, Object& button) {
+    if (!button.Get<Button>()->IsUsable()) return false;
+    if (TryTap(finger, button)) return true;
+    if (IsCovered(button)) return false;
+    finger.Rest();
     return true;
 }
 

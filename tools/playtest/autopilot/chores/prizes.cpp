@@ -27,13 +27,6 @@ bool IsGardenOpen() {
 /// The yard is a long way off, so it goes with empty hands, and not before the counter is open.
 bool HasTimeForYard() { return Registry().payDesk && PlayerHands().HandCount() == 0 && IsGardenOpen(); }
 
-/// While the button is still popping up it waits, or the next handler would close the panel.
-bool TapOrWait(Finger& finger, const Button& button) {
-    if (!button.IsUsable()) return false;
-    if (!TryTap(finger, button.Owner())) finger.Rest();
-    return true;
-}
-
 }  // namespace
 
 void VisitGiftWheel(ErrandBoard& board) {
@@ -65,13 +58,12 @@ void CollectTips(ErrandBoard& board) {
 bool TakeFreeSpin(Finger& finger) {
     const Ref<RVGiftWheel> wheel = FindByType<RVGiftWheel>();
     if (!wheel || !wheel->IsOpen()) return false;
-    return TapOrWait(finger,
-                     *wheel->Owner().Find("ShelfUpgradeOverlayCanvas/Canvas/SpinButton")->Get<Button>());
+    return TapOrWait(finger, *wheel->Owner().Find("ShelfUpgradeOverlayCanvas/Canvas/SpinButton"));
 }
 
 bool AnswerAnimal(Finger& finger) {
     const Ref<SpecialAnimalPopup> popup = FindByType<SpecialAnimalPopup>();
-    return popup && TapOrWait(finger, *popup->normalButton);
+    return popup && TapOrWait(finger, popup->normalButton->Owner());
 }
 
 }  // namespace spud::chores

@@ -44,9 +44,7 @@ bool AcceptVip(Finger& finger) {
     const Ref<CustomerManager> vip = Registry().vipCustomerSpawner->currentCustomer;
     const Ref<VipPigRestaurantUI> dialog = vip ? vip->Owner().GetInChildren<VipPigRestaurantUI>() : nullptr;
     if (!dialog || !dialog->ui->IsActive() || !dialog->button->interactable) return false;
-    // While the window is still popping up, it waits: the next handler would close it.
-    if (!TryTap(finger, dialog->button->Owner())) finger.Rest();
-    return true;
+    return TapOrWait(finger, dialog->button->Owner());
 }
 
 }  // namespace spud::chores
