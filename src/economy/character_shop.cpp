@@ -111,8 +111,10 @@ void ShopBuyButton::Initialize(float price, std::string saveKey, BuyableCharacte
     characterPrice = price;
     characterSaveKey = std::move(saveKey);
     buyableCharacter = card;
+    moneyImage->Owner().SetActive(true);
     priceText->SetText(FormatFloat(price));
     ShowOffers();
+    adButton->Owner().SetActive(true);
 }
 
 bool ShopBuyButton::IsAffordable() const { return PackMoneyManager::Instance()->money >= characterPrice; }

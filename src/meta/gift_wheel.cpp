@@ -229,10 +229,12 @@ void RVGiftWheel::ShowSpinUsable(bool usable) {
     timer->SetActive(!usable);
     timeRemain->SetText("");
     timerInButton->SetText("");
-    spinButton->interactable = usable;
+    // It takes presses again once it looks usable.
+    spinButton->interactable = false;
     const float alpha = usable ? 1 : 0.5f;
     Fade(*spinButtonImage, alpha, kButtonFadeTime);
-    Fade(*spinButtonText, alpha, kButtonFadeTime);
+    const Tween fading = Fade(*spinButtonText, alpha, kButtonFadeTime);
+    if (usable) fading.OnComplete([this] { spinButton->interactable = !timerActive; });
 }
 
 }  // namespace spud

@@ -5,7 +5,10 @@
 namespace spud {
 
 void DontDestroy::Created() {
-    if (obje) return Destroy(Owner());
+    if (obje) {
+        if (obje.Get() != this) Destroy(Owner());
+        return;
+    }
     obje = this;
     KeepAcrossScenes(Owner());
 }

@@ -79,9 +79,11 @@ void Settings::Flip(std::string_view key, Slider& slider) {
 
     Button& button = *slider.Owner().Parent()->Get<Button>();
     button.interactable = false;
+    const float target = slider.Value() != 0 ? 0.0f : 1.0f;
     const auto get = [&slider] { return slider.Value(); };
     const auto set = [&slider](float position) { slider.SetValue(position); };
-    Tween::Value(slider, get, set, static_cast<float>(value), kSlideTime).OnComplete([&button] {
+    Tween::Value(slider, get, set, target, kSlideTime).OnComplete([&slider, &button, target] {
+        slider.SetValue(target);
         button.interactable = true;
     });
 }

@@ -85,6 +85,7 @@ TEST_F(PrizesTest, TheWheelsCooldownHoldsTheFreeSpinBackAndThenReturnsIt) {
     EXPECT_TRUE(HasControl()) << "standing on the zone must not open it again";
     EXPECT_EQ(Prefs().GetInt("SpinAdFree"), 1);
     EXPECT_TRUE(Get("SpinText").IsActive());
+    EXPECT_TRUE(Get("SpinButton").Get<Button>()->interactable);
 }
 
 TEST_F(PrizesTest, TheJarComesWithTheCounterFillsPaysAndReopens) {

@@ -101,7 +101,9 @@ void BuyNewThing::OpenAreaInStart() {
     TellBuyables(*newArea, &Buyable::Bought);
     // They are still owed if the game was closed before a variant was chosen.
     GrantStars();
-    if (const Ref<Object> levels = Owner().Find("Upgrades")) levels->Get<Upgrades>()->InitializeUpgrades();
+    if (const Ref<Object> levels = Owner().Find("Upgrades")) {
+        if (const Ref<Upgrades> upgrades = levels->Get<Upgrades>()) upgrades->InitializeUpgrades();
+    }
 }
 
 // Paying

@@ -1,11 +1,13 @@
 #include "idle/building/buyables.h"
 
+#include "idle/customers/line.h"
 #include "idle/customers/table.h"
 #include "idle/production/chicken_bucket_machine.h"
 #include "idle/production/packaging_machine.h"
 #include "idle/production/restaurant_components.h"
 #include "meta/missions.h"
 #include "platform/animation/animator.h"
+#include "shell/game_components.h"
 
 namespace spud {
 
@@ -40,7 +42,8 @@ void BoughtTable::Bought() {
 void BoughtTable::NewBought() {
     table->ActivateTable();
     ReportTask(Missions::OpenTable);
-    OfferFreeSeat();
+    // Those who wait for a seat come through the counter queue.
+    if (Registry().payDesk) OfferFreeSeat();
 }
 
 void ExpandPigRestaurantArea::Bought() { ExpandArea(kSkippingSpeed); }

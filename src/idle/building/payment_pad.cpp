@@ -43,12 +43,12 @@ void PaymentPad::CheckUIColor() {
     if (PackMoneyManager::Instance()->money <= 0) buyCanvas->PlayerHasNoMoney();
 }
 
-PaymentPad::Step PaymentPad::PayStep() {
+PaymentPad::Step PaymentPad::PayStep(bool freeWhenBroke) {
     const double now = Time().Now();
     if (now - time <= kStepInterval) return Step::TooSoon;
     CheckUIColor();
     PackMoneyManager& wallet = *PackMoneyManager::Instance();
-    if (wallet.money <= 0 && cost > 0) return Step::WalletEmpty;
+    if (wallet.money <= 0 && (cost > 0 || !freeWhenBroke)) return Step::WalletEmpty;
 
     const float step = std::max(std::floor(cost / kStepsPerPrice), 1.0f);
     const float remaining = cost - openedPart;

@@ -39,8 +39,9 @@ public:
 protected:
     enum class Step { TooSoon, WalletEmpty, PartPaid, PaidInFull };
 
-    /// Pays a twentieth of the price, or what is left of the price or in the wallet. Stores nothing.
-    Step PayStep();
+    /// Pays a twentieth of the price, or what is left of the price or in the wallet. Stores nothing. A free
+    /// price is taken from an empty wallet only when `freeWhenBroke`.
+    Step PayStep(bool freeWhenBroke = true);
     void Redraw();
 
 private:

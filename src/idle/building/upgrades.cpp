@@ -129,7 +129,8 @@ void UpgradeAreaNew::Reset() {
 }
 
 void UpgradeAreaNew::OpeningProcess() {
-    const Step step = PayStep();
+    // Unlike a buy pad, even a free level wants some money in the wallet.
+    const Step step = PayStep(false);
     if (step == Step::WalletEmpty && openedPart > 0) PadMoneyBag::PlayerRanDry(Owner());
     if (step == Step::PartPaid) SaveSystem();
     if (step == Step::PaidInFull) upgrades->Upgrade();

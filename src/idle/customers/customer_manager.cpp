@@ -75,9 +75,13 @@ void CustomerManager::UseCounterOf(Line& line) {
 
 bool CustomerManager::WalkToSlot() {
     if (!WalkTo(targetPosition, kSlotReach)) return false;
-    if (!std::exchange(amIWaitingInLine, true)) receptionLine->CustomerReachedTheLine(Owner());
+    CountArrival();
     animation->Idle();
     return true;
+}
+
+void CustomerManager::CountArrival() {
+    if (!std::exchange(amIWaitingInLine, true)) receptionLine->CustomerReachedTheLine(Owner());
 }
 
 bool CustomerManager::WaitsBehindSomeone() const {

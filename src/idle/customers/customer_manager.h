@@ -80,6 +80,10 @@ protected:
     /// One frame's walk to its slot. True once it stands there.
     bool WalkToSlot();
     bool WaitsBehindSomeone() const;
+    /// Someone is ahead of it who is not a customer, so it neither moves up nor is served.
+    bool BehindAStranger() const { return customerInFrontInLine && !customerManagerInFrontInLine; }
+    /// Tells the queue, once, that it stands in its slot.
+    void CountArrival();
     /// Shows its order and takes what the counter has for it, once. True if that completed the order.
     bool OrderAtCounter();
     /// Takes a product that has just been put down, if it is waiting for one. True if that completed the order.

@@ -67,6 +67,7 @@ void CustomerManagerForRestaurant::GetInShop() {
 
 void CustomerManagerForRestaurant::WaitInLine() {
     if (!WalkToSlot()) return;
+    if (BehindAStranger()) return TurnTo(*receptionPoint);
     if (WaitsBehindSomeone()) return TurnTo(*CustomerInFrontInLine());
     TurnTo(*receptionPoint);
     if (OrderAtCounter()) CheckTableInPayment();
@@ -94,8 +95,10 @@ void CustomerManagerForRestaurant::ThereIsANewEmptyChair() {
 }
 
 void CustomerManagerForRestaurant::WaitInReception() {
-    TurnTo(*receptionPoint);
+    CountArrival();
     animation->Idle();
+    if (BehindAStranger()) return TurnTo(*receptionPoint);
+    TurnTo(WaitsBehindSomeone() ? *CustomerInFrontInLine() : *receptionPoint);
     if (IsThereEmptyTable()) {
         ui->OpenPaymentUI();
         ui->PaymentImageFillAmount(payment->FillAmount());

@@ -91,6 +91,7 @@ void FillHireRing(Walker& player, Collider& zone) {
 void LeaveHireSpot(Walker& player, Collider& zone) {
     zone.Owner().GetInParent<Worker>()->fillingImage->SetFillAmount(0);
     player.Forget(zone);
+    zone.SetEnabled(true);
 }
 
 // The lounge

@@ -112,7 +112,10 @@ void Pack(CharacterCollision& who, Collider& zone) {
 void LeavePackaging(CharacterCollision& who, Collider& zone) {
     who.Forget(zone);
     FillingImageAction& ring = *zone.Owner().Get<FillingImageAction>();
-    if (ring.activeForPlayer) who.EmptyRing();
+    if (ring.activeForPlayer) {
+        who.EmptyRing();
+        who.fillingImageSelfTimeInSecond = 0;
+    }
     if (who.isAI) ring.activeForPlayer = true;
     who.stack->OpenAllHandStacks();
     who.stack->CheckIfCharacterCarryingSomethingInHandAfterCharacterChanged();
@@ -131,9 +134,13 @@ void EnterDesk(CharacterCollision& who, Collider& zone) {
 
 void TakePayment(CharacterCollision& who, Collider& zone) {
     Payment& desk = *who.payment;
-    const bool isOnDuty = desk.paymentActiveForPlayer != who.isAI;
-    if (isOnDuty) desk.ColliderIsEnable() ? who.FillFillingImage(zone) : who.EmptyRing();
-    if (isOnDuty && !who.isAI) who.SitToReceptionSeat();
+    // The player serves while the desk is left to it, a cashier while it is not.
+    if (desk.paymentActiveForPlayer && !who.isAI) {
+        who.FillFillingImage(zone);
+        who.SitToReceptionSeat();
+    } else if (!desk.paymentActiveForPlayer && who.isAI) {
+        desk.ColliderIsEnable() ? who.FillFillingImage(zone) : who.EmptyRing();
+    }
     if (!desk.CustomerWaitingInReception()) who.EmptyRing();
     desk.line->CloseItemPointer();
 }
@@ -142,6 +149,7 @@ void LeaveDesk(CharacterCollision& who, Collider& zone) {
     if (who.payment->paymentActiveForPlayer || who.isAI) {
         who.payment->line->CheckCustomerCountForPointer();
         who.EmptyRing();
+        who.fillingImageSelfTimeInSecond = 0;
     }
     who.Forget(zone);
     who.payment = nullptr;

@@ -63,6 +63,21 @@ TEST_F(UpgradesTest, ALevelIsPaidAcrossVisitsAndThePadThenRestsForHalfAMinute) {
     EXPECT_EQ(pad.openedPart, 15);
 }
 
+TEST_F(UpgradesTest, AFreeLevelStillWantsMoneyInTheWallet) {
+    Open();
+    UpgradeAreaNew& pad = PadOf("FryerPad1");
+    pad.cost = 0;
+    Earn(-PackMoneyManager::Instance()->money);
+    StandOn(pad);
+    RunFor(1);
+    EXPECT_EQ(pad.upgrades->LevelsBought(), 0);
+
+    Earn(1);
+    RunFor(0.5);
+    EXPECT_EQ(pad.upgrades->LevelsBought(), 1);
+    EXPECT_EQ(PackMoneyManager::Instance()->money, 1);
+}
+
 TEST_F(UpgradesTest, AWorkersLevelIsKeptAndRepricedBeforeItsShotEnds) {
     Open();
     const float speed = Cook().Speed();

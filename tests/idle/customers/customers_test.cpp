@@ -107,6 +107,17 @@ TEST_F(CustomersTest, TheDeskStaysShutUntilASeatIsBoughtOrCleaned) {
     EXPECT_THAT(Restaurant().tableManager->dirtyTables, testing::IsEmpty());
 }
 
+TEST_F(CustomersTest, AHeadWithSomethingElseAheadOfItKeepsFacingTheCounter) {
+    const Ref<WalkIn> guest = OpenShop(true);
+    const Object& self = guest->Owner();
+    guest->SetCustomerInFrontInLine(NewObject("Stranger", self.Position() + self.Right() * 3.0f));
+    RunFor(1);
+    EXPECT_EQ(guest->state, State::Line);
+    Vec3 toCounter = Registry().payDesk->Owner().Find("LookAtPoint")->Position() - self.Position();
+    toCounter.y = 0;
+    EXPECT_GT(glm::dot(glm::normalize(toCounter), self.Forward()), 0.95f);
+}
+
 TEST_F(CustomersTest, ACashiersSaleDoesNotInterruptThePlayerElsewhere) {
     const Ref<WalkIn> guest = OpenShop(true);
     Stock(3);
