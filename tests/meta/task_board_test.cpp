@@ -22,14 +22,14 @@ protected:
 
     /// Puts a board with these missions in place of the restaurant's own.
     template <class Kind = DailyTaskManagerChickenRestaurant>
-    Kind& Replace(std::vector<MissionBase> missions, bool repeats = true) {
+    Kind& Replace(const std::vector<MissionBase>& missions, bool repeats = true) {
         const Ref<Object> hud = Get("TaskBoard").Parent();
         Destroy(Get("TaskBoard"));
         Frames();
         hud->SetActive(false);
         Object& root = AddTaskWidgets(*hud);
         auto& board = root.Add<Kind>();
-        board.missions = std::move(missions);
+        board.missions = missions;
         board.tasksAreRepetitive = repeats;
         Registry().dailyTaskManagerChickenRestaurant = root.Get<DailyTaskManagerChickenRestaurant>();
         Registry().taskUI = root.Find("OpenDailyTask");

@@ -85,7 +85,7 @@ IndexedPicture ReduceColors(const Picture& picture) {
             indexOf[member.color] = static_cast<uint8_t>(reduced.palette.size());
         BakedColor& entry = reduced.palette.emplace_back();
         for (size_t channel = 0; channel < 4; ++channel)
-            entry[channel] = static_cast<uint8_t>(cluster.mean[channel] + 0.5);
+            entry[channel] = static_cast<uint8_t>(std::lround(cluster.mean[channel]));
     }
     for (size_t i = 0; i < indices.size(); ++i) indices[i] = indexOf[ColorAt(picture, i)];
     return reduced;

@@ -25,6 +25,7 @@ std::optional<std::vector<stbrp_rect>> Arrange(const std::vector<Picture>& pictu
                                                int margin) {
     const auto span = [margin](int pixels) { return (pixels + margin - 1) / margin + 2; };
     std::vector<stbrp_rect> cells;
+    cells.reserve(pictures.size());
     for (const Picture& picture : pictures)
         cells.push_back({.w = span(picture.width), .h = span(picture.height)});
 

@@ -39,8 +39,10 @@ Money& MakeBill(Object& bill) {
 
 /// Four to a layer.
 Vec3 SlotOnFloor(int slot) {
-    const Vec3 cell{static_cast<float>(slot % 2) - 0.5f, static_cast<float>(slot / 4) + 0.5f,
-                    0.5f - static_cast<float>(slot / 2 % 2)};
+    const int layer = slot / 4;
+    const int row = slot / 2 % 2;
+    const Vec3 cell{static_cast<float>(slot % 2) - 0.5f, static_cast<float>(layer) + 0.5f,
+                    0.5f - static_cast<float>(row)};
     return cell * (kBillSize + Vec3{0.06f, 0.02f, 0.08f});
 }
 
@@ -83,8 +85,10 @@ Moneys& AddMoneyHeap(Object& parent, std::string name, Vec3 position, int bills)
     Object& root = parent.AddChild(std::move(name), position);
     Moneys& pile = root.Add<Moneys>();
     for (int slot = 0; slot < bills; ++slot) {
-        const Vec3 cell{static_cast<float>(slot % 3 - 1), static_cast<float>(slot / 9) + 0.5f,
-                        static_cast<float>(1 - slot / 3 % 3)};
+        const int layer = slot / 9;
+        const int row = slot / 3 % 3;
+        const Vec3 cell{static_cast<float>(slot % 3 - 1), static_cast<float>(layer) + 0.5f,
+                        static_cast<float>(1 - row)};
         Object& bill = root.AddChild("Bill", cell * (kBillSize + Vec3{0.06f, 0.02f, 0.08f}));
         bill.SetLocalEulerAngles({0, static_cast<float>(slot * 7 % 5 - 2) * 3, 0});
         pile.moneysInScene.emplace_back(MakeBill(bill));

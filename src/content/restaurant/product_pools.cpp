@@ -106,10 +106,10 @@ void BuildFootPrint(Object& root) {
 }
 
 template <class Kind>
-Kind& AddPool(Object& pools, std::string name, Template recipe) {
+Kind& AddPool(Object& pools, std::string name, const Template& recipe) {
     Object& root = pools.AddChild(std::move(name));
     Kind& pool = root.Add<Kind>();
-    pool.poolObject = std::move(recipe);
+    pool.poolObject = recipe;
     pool.parent = root;
     return pool;
 }

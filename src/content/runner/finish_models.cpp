@@ -41,7 +41,8 @@ void AddAwning(MeshBuilder& m, Vec3 center) {
     const Quat slope = Euler(-28, 0, 0);
     for (int i = 0; i < kStripes; ++i) {
         const Color color = i % 2 == 0 ? kRed : kCream;
-        const Vec3 middle = center + kRight * (kStripe * static_cast<float>(i - kStripes / 2));
+        constexpr int kMiddleStripe = kStripes / 2;
+        const Vec3 middle = center + kRight * (kStripe * static_cast<float>(i - kMiddleStripe));
         m.Add(Box({kStripe, 0.2f, 3.2f}), color).Turned(slope).At(middle);
         m.Add(Cylinder(kStripe / 2, 0.16f), color)
             .Turned({70, 0, 0})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,7 +13,7 @@ inline constexpr int kSampleRate = 44100;  ///< samples a second, of every clip
 /// Mono sound, each sample within -1..1 once it is finished.
 using Samples = std::vector<float>;
 
-inline size_t SampleCount(double seconds) { return static_cast<size_t>(seconds * kSampleRate + 0.5); }
+inline size_t SampleCount(double seconds) { return static_cast<size_t>(std::lround(seconds * kSampleRate)); }
 
 /// A named sound that is synthesised only when a device first needs it, so a run without one never pays.
 class AudioClip {

@@ -78,7 +78,7 @@ void ScaleToPeak(Samples& samples, float peak) {
     for (float& sample : samples) sample *= scale;
 }
 
-AudioClipRef MakeClip(const SoundEffect& effect, std::function<void(Samples&)> perform) {
+AudioClipRef MakeClip(const SoundEffect& effect, const std::function<void(Samples&)>& perform) {
     return std::make_shared<AudioClip>(effect.name, effect.seconds, [effect, perform](Samples& samples) {
         perform(samples);
         samples.resize(SampleCount(effect.seconds));

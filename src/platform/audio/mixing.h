@@ -22,6 +22,6 @@ struct SoundEffect {
 };
 
 /// A clip of what `perform` adds to silence, levelled and faded out so that it ends without a click.
-AudioClipRef MakeClip(const SoundEffect& effect, std::function<void(Samples&)> perform);
+AudioClipRef MakeClip(const SoundEffect& effect, const std::function<void(Samples&)>& perform);
 
 }  // namespace spud

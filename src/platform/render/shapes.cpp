@@ -280,6 +280,7 @@ Mesh Extrusion(std::vector<Vec2> outline, float depth, float bevel) {
 
 std::vector<Vec2> StarOutline(int points, float outerRadius, float innerRadius) {
     std::vector<Vec2> outline;
+    outline.reserve(2 * static_cast<size_t>(points));
     for (int i = 0; i < 2 * points; ++i) {
         outline.push_back(OnCircle(0.25f + Share(i, 2 * points)) * (i % 2 == 0 ? outerRadius : innerRadius));
     }

@@ -68,6 +68,7 @@ TEST_F(CharacterStackTest, GivesTheTopmostMatchAndClosesTheGap) {
 
 TEST_F(CharacterStackTest, TheColumnTrailsMoreTheHigherItIs) {
     std::vector<Object*> column;
+    column.reserve(4);
     for (int i = 0; i < 4; ++i) column.push_back(&Take());
     RunFor(1);
     Press({540, 400});

@@ -33,7 +33,7 @@ private:
 class WorldTest : public RuntimeTest {
 protected:
     Probe& Watch(Object& object) { return object.Add<Probe>(trace); }
-    Template Watched(std::string name) {
+    Template Watched(const std::string& name) {
         return [this, name](Object& root) {
             root.name = name;
             Watch(root);

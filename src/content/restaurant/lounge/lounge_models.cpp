@@ -146,7 +146,8 @@ MeshRef BallShelfModel() {
 
 Vec3 BallShelfSlot(int index) {
     constexpr int kRow = kShelfBallCount / 2;
-    const auto tier = static_cast<float>(index / kRow);
+    const int row = index / kRow;
+    const auto tier = static_cast<float>(row);
     return {-0.9f + 0.6f * static_cast<float>(index % kRow), 0.6f + 0.55f * tier, -0.3f + 0.6f * tier};
 }
 

@@ -138,6 +138,7 @@ Template Tuned(void (*build)(Object&, const PickupsTuning&), const PickupsTuning
 
 void AddSpawner(Object& root, const PickupsTuning& tuning) {
     std::vector<Ref<Object>> points;
+    points.reserve(plan::kPickupSpots.size());
     for (const Vec3 spot : plan::kPickupSpots) points.emplace_back(root.AddChild("PickupPoint", spot));
     auto& spawner = root.Add<RVSpawner>();
     spawner.minRandomTime = tuning.shortestDelay;

@@ -51,7 +51,8 @@ void AddTileLooks(Object& tile, Vec2 size, Vec2 picture, Color color) {
 Object& AddTile(Object& window, int day) {
     const bool isLast = day == DailyRewardManager::kDays - 1;
     const Vec2 size = isLast ? Vec2{864, 290} : Vec2{272, 300};
-    const Vec2 cell{static_cast<float>(isLast ? 0 : day % 3 - 1), static_cast<float>(day / 3)};
+    const int row = day / 3;
+    const Vec2 cell{static_cast<float>(isLast ? 0 : day % 3 - 1), static_cast<float>(row)};
     const Vec2 picture = isLast ? Vec2{-110, -32} : Vec2{0, -4};
     Object& tile = AddWidget(window, "Day" + std::to_string(day + 1),
                              At(kTopCenter, {cell.x * 296, -330 - cell.y * 322}, size));

@@ -35,7 +35,8 @@ MeshRef TableModel() {
         m.Add(RoundedBox({kTopWidth, 0.18f, kTopWidth}, 0.07f), kMainPaint).At({0, kTopHeight - 0.1f, 0});
         const float check = (kTopWidth - 0.2f) / 5;
         for (int i = 0; i < 25; i += 2) {
-            const Vec3 cell{static_cast<float>(i % 5 - 2), 0, static_cast<float>(i / 5 - 2)};
+            const int row = i / 5;
+            const Vec3 cell{static_cast<float>(i % 5 - 2), 0, static_cast<float>(row - 2)};
             m.Add(Tile(Vec2{check}), kAccentPaint).At(cell * check + kUp * (kTopHeight - 0.004f));
         }
         m.Add(Disc(0.41f, 12), kSteel).At({kPlateOffset, kTopHeight + 0.006f, 0}).MirroredX();

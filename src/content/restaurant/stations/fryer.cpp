@@ -59,8 +59,8 @@ MeshRef BasketModel() {
         m.Add(basket, kDarkSteel).Banded(kSteel, kUp, 0.1f).Faceted().Turned({0, 45, 0});
         m.Add(Tile({0.9f, 0.9f}), kFried.Shaded(0.85f)).At({0, 0.24f, 0});
         for (int i = 0; i < 9; ++i) {
-            const Vec3 place{static_cast<float>(i % 3 - 1) * 0.24f, 0.34f,
-                             static_cast<float>(i / 3 - 1) * 0.22f};
+            const int row = i / 3;
+            const Vec3 place{static_cast<float>(i % 3 - 1) * 0.24f, 0.34f, static_cast<float>(row - 1) * 0.22f};
             m.Add(Box({0.11f, 0.11f, 0.5f}), i % 2 == 0 ? kYellow : kFried)
                 .Turned({static_cast<float>(i % 4) * 9 - 14, static_cast<float>(i * 67), 0})
                 .At(place);

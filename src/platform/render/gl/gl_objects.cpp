@@ -101,8 +101,10 @@ Geometry::Geometry(GLsizei stride, std::initializer_list<Attribute> attributes) 
     GLuint location = 0;
     for (const Attribute& attribute : attributes) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, attribute.size, attribute.type, attribute.normalized, stride,
-                              reinterpret_cast<const void*>(attribute.offset));
+        // GL takes an offset into the bound buffer where its signature has a pointer.
+        glVertexAttribPointer(
+            location++, attribute.size, attribute.type, attribute.normalized, stride,
+            reinterpret_cast<const void*>(attribute.offset));  // NOLINT(performance-no-int-to-ptr)
     }
 }
 

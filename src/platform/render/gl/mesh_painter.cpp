@@ -115,8 +115,10 @@ void MeshPainter::DrawInstanced(Range InstancedDraw::*items) {
 void MeshPainter::DrawMerged(Range indices) {
     if (indices.count == 0) return;
     glBindVertexArray(merged.array);
-    glDrawElements(GL_TRIANGLES, indices.count, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(indices.first * sizeof(uint32_t)));
+    // GL takes an offset into the bound buffer where its signature has a pointer.
+    const auto offset =
+        reinterpret_cast<const void*>(indices.first * sizeof(uint32_t));  // NOLINT(performance-no-int-to-ptr)
+    glDrawElements(GL_TRIANGLES, indices.count, GL_UNSIGNED_INT, offset);
     stats.AddCall(indices.count / 3);
 }
 
