@@ -1,6 +1,7 @@
 #include "content/runner/landscapes.h"
 
 #include <cmath>
+#include <optional>
 
 #include "content/art/built_props.h"
 #include "content/art/nature_props.h"
@@ -406,18 +407,19 @@ Landscape CandyWinter() {
                      Snowfield, {FirWood, SweetGarden, FrozenPond, GingerbreadLane});
 }
 
-template <Landscape (*build)()>
-const Landscape& Cached() {
-    static const Landscape land = build();
-    return land;
-}
-
 }  // namespace
 
 const Landscape& LandscapeOf(Theme theme) {
-    constexpr const Landscape& (*kLandscapes[kThemeCount])() = {Cached<Farm>, Cached<Seaside>, Cached<Town>,
-                                                                Cached<Canyon>, Cached<CandyWinter>};
-    return kLandscapes[static_cast<int>(theme)]();
+    constexpr Landscape (*kBuilders[kThemeCount])() = {Farm, Seaside, Town, Canyon, CandyWinter};
+    // Only the latest theme's is kept. A player stays with a theme for several levels, and a theme left behind
+    // would otherwise hold its models for as long as the game runs; its level holds them while it is shown.
+    static std::optional<Theme> keptTheme;
+    static Landscape kept;
+    if (keptTheme != theme) {
+        kept = kBuilders[static_cast<int>(theme)]();
+        keptTheme = theme;
+    }
+    return kept;
 }
 
 }  // namespace spud

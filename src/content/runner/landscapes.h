@@ -21,7 +21,7 @@ struct Landscape {
     MeshRef backdrop;                    ///< a far shape, about 30 across
 };
 
-/// Built when first asked for.
+/// Built when asked for. The answer stays good until another theme is asked for.
 const Landscape& LandscapeOf(Theme theme);
 
 }  // namespace spud

@@ -21,12 +21,17 @@ inline constexpr Vec3 kAlongZ{90, 0, 0};
 inline constexpr Material kEnamel{.gloss = 0.45f, .glow = 0.15f};
 
 /// Like CachedMesh, for a mesh that `describe(MeshBuilder&, sizes...)` makes to measure: one for each set of
-/// sizes, so that pieces of one size are drawn together.
+/// sizes, so that pieces of one size are drawn together. It is kept only while something shows it, since each
+/// level has sizes of its own.
 template <auto describe, class... Sizes>
 MeshRef MadeToMeasure(Sizes... sizes) {
-    static std::map<std::tuple<Sizes...>, MeshRef> meshes;
-    MeshRef& mesh = meshes[{sizes...}];
-    if (!mesh) mesh = BuildMesh([&](MeshBuilder& m) { describe(m, sizes...); });
+    static std::map<std::tuple<Sizes...>, std::weak_ptr<const Mesh>> meshes;
+    std::weak_ptr<const Mesh>& kept = meshes[{sizes...}];
+    MeshRef mesh = kept.lock();
+    if (!mesh) {
+        mesh = BuildMesh([&](MeshBuilder& m) { describe(m, sizes...); });
+        kept = mesh;
+    }
     return mesh;
 }
 

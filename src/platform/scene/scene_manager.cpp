@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace spud {
 namespace {
 
@@ -50,6 +54,10 @@ bool SceneManager::FinishFrame() {
     const int index = nextIndex;
     leaving.Raise();
     World::Current().DestroyScene();
+#if defined(__GLIBC__)
+    // What the old scene freed goes back to the system, rather than staying with the allocator for good.
+    malloc_trim(0);
+#endif
     activeName = scene.name;
     activeIndex = index;
     World::Current().Build(scene.build);
