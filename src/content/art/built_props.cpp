@@ -124,11 +124,26 @@ MeshRef FenceModel() {
     });
 }
 
+/// A crook over the pavement, with a lantern hanging from its tip. The crook lies along x. Towns line their
+/// streets with dozens, so it is frugal with triangles.
 MeshRef LampPostModel() {
     return CachedMesh([](MeshBuilder& m) {
-        m.Add(Lathe({{0.24f, 0}, {0.09f, 0.6f}, {0.08f, 3}}, 5), kNavy);
-        m.Add(Lathe({{0.15f, 2.95f}, {0.36f, 3.5f}}, 6), kYellow);
-        m.Add(Lathe({{0.48f, 3.5f}, {0, 3.85f, Corner::Hard}}, 6), kNavy);
+        constexpr float kBend = 3.2f;  ///< where the post starts to curl over
+        constexpr float kCurl = 0.42f;
+        m.Add(Lathe({{0.3f, 0},
+                     {0.3f, 0.16f, Corner::Hard},
+                     {0.19f, 0.26f},
+                     {0.1f, 0.68f, Corner::Hard},
+                     {0.075f, kBend + 0.04f}},
+                    6),
+              kNavy);
+        m.Add(Torus(0.11f, 0.035f, 6, 3), kGold).At({0, 0.68f, 0});
+        m.Add(Arc(kCurl, 0.07f, 0, 180, 6, 5), kNavy).At({kCurl, kBend, 0});
+        // The lantern: a small cap over a big warm globe, so that the globe shows from above too.
+        const Vec3 hook{2 * kCurl, kBend - 0.02f, 0};
+        m.Add(Lathe({{0, -0.16f}, {0.22f, -0.16f, Corner::Hard}, {0.07f, 0.02f}, {0, 0.03f}}, 8), kNavy)
+            .At(hook);
+        m.Add(Sphere(0.29f, 7), kGold).Gradient(Mix(kYellow, kCream, 0.4f)).At(hook + Vec3{0, -0.4f, 0});
     });
 }
 

@@ -1,5 +1,7 @@
 #include "content/art/people_models.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "platform/render/mesh_builder.h"
@@ -109,6 +111,42 @@ void AddBrimmedHat(MeshBuilder& m, float brim, float crownRadius, float crownHei
     m.Add(Cone(0.465f, 0.455f, 0.12f, 0, 10), band).On({0, 0.05f, 0});
 }
 
+/// A folded paper cap, long from front to back: a ring of paper pressed flat along the top, whose ends rise
+/// to points. Cream piping runs along the fold and round the cuff, and a badge sits at the front on the left.
+void AddPaperCap(MeshBuilder& m) {
+    constexpr float kHeight = 0.34f;
+    constexpr float kCuff = 0.11f;
+    const auto fold = [](Vec3 at) {
+        const float up = std::max(at.y, 0.0f) / kHeight;
+        const float along = at.z / 0.5f;
+        return Vec3{at.x * (1 - 0.78f * std::pow(up, 2.2f)), at.y + 0.08f * along * along * up * up,
+                    at.z * (1 + 0.25f * up)};
+    };
+    m.Add(Warped(Lathe({{0.5f, 0.05f},
+                        {0.5f, 0.17f},
+                        {0.5f, 0.24f},
+                        {0.5f, 0.29f},
+                        {0.5f, kHeight, Corner::Hard},
+                        {0, kHeight}},
+                       16),
+                 fold),
+          kMainPaint);
+    m.Add(Warped(Lathe({{0.515f, -0.01f}, {0.525f, kCuff, Corner::Hard}, {0.49f, kCuff, Corner::Hard}}, 16),
+                 fold),
+          kMainPaint.Shaded(0.85f));
+    m.Add(
+        Warped(Lathe({{0.527f, kCuff - 0.035f}, {0.53f, kCuff + 0.005f, Corner::Hard}, {0.5f, kCuff + 0.005f}},
+                     16),
+               fold),
+        kCream);
+    std::vector<Vec3> crease;
+    for (const float along : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f})
+        crease.push_back(fold({0, kHeight, 0.5f * along}));
+    m.Add(Tube(Curve(crease, 2), 0.026f, 4), kCream);
+    m.Add(Lump({0.17f, 0.17f, 0.04f}, 2, 0, 7), kCream).Turned({-12, 55, 0}).At({0.345f, 0.18f, 0.33f});
+    m.Add(Sphere(0.05f, 5), kGold).Scaled({1, 1, 0.4f}).Turned({-12, 55, 0}).At({0.362f, 0.183f, 0.342f});
+}
+
 /// Each hat is drawn standing on y = 0.
 void AddHat(MeshBuilder& m, Hat hat) {
     switch (hat) {
@@ -121,7 +159,8 @@ void AddHat(MeshBuilder& m, Hat hat) {
             m.Add(Dome(0.3f, 8), kWhite).At({0, 0.53f, 0});
             break;
         case Hat::PaperCap:
-            m.Add(Cone(0.47f, 0.4f, 0.32f, 0.05f, 12), kCream).Striped(kMainPaint, 6).On({0, 0.02f, 0});
+            // Worn at a slant, which shows off the badge.
+            m.Add(BuildMesh(AddPaperCap)).Turned({0, 0, 8});
             break;
         case Hat::Cap:
             m.Add(Dome(0.53f, 12), kMainPaint).Scaled({1, 0.78f, 1}).At({0, -0.04f, 0});

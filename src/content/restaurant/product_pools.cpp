@@ -1,5 +1,6 @@
 #include "content/restaurant/product_pools.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/art/model.h"
@@ -58,18 +59,61 @@ void BuildBucket(Object& root) {
     }
 }
 
-/// Greasy and grey, with a crumpled napkin and a smear of ketchup.
+/// The same tub eaten empty: its stripes dull, its rim squeezed in, greasy paper inside.
+MeshRef EmptyTubModel() {
+    return CachedMesh([](MeshBuilder& m) {
+        const Mesh tub = Lathe({{0, 0},
+                                {0.25f, 0, Corner::Hard},
+                                {0.34f, kTubHeight - 0.07f, Corner::Hard},
+                                {0.375f, kTubHeight - 0.06f},
+                                {0.355f, kTubHeight, Corner::Hard},
+                                {0.31f, kTubHeight, Corner::Hard},
+                                {0.22f, 0.05f, Corner::Hard},
+                                {0, 0.05f}},
+                               kTubSides);
+        const Mesh squeezed = Warped(tub, [](Vec3 at) {
+            const float toward = std::max(0.0f, at.x / std::max(std::hypot(at.x, at.z), 0.01f));
+            const float high = at.y / kTubHeight;
+            return at - Vec3{0.13f, 0.06f, 0} * toward * toward * high * high;
+        });
+        m.Add(squeezed, kCream).PaintedFaces([](Vec3 at, Vec3 normal) {
+            const float outwards = normal.x * at.x + normal.z * at.z;
+            if (outwards < 0 || (at.y < 0.06f && normal.y > 0.5f)) return kAccentPaint;
+            if (at.y > kTubHeight - 0.09f) return Paint(kCream.Shaded(0.92f));
+            const int side = static_cast<int>((std::atan2(at.z, at.x) + kPi) / (2 * kPi) * kTubSides);
+            return side % 2 == 0 ? kMainPaint : Paint(Mix(kCream, kSand, 0.6f));
+        });
+        m.Add(Lump({0.26f, 0.01f, 0.2f}, 4, 0.25f, 7), Mix(kFriedSkin, kDarkWood, 0.4f))
+            .At({0.02f, 0.055f, 0.02f});
+        m.Add(Lump({0.12f, 0.01f, 0.08f}, 6, 0.2f, 6), Mix(kRed, kDarkRed, 0.3f)).At({-0.07f, 0.058f, -0.06f});
+    });
+}
+
+/// Round the foot of the tub: a crumpled napkin wiped with ketchup, stray fries and crumbs. One fry is left
+/// inside.
 void BuildDirtyBucket(Object& root) {
     const MeshRef leftovers = CachedMesh([](MeshBuilder& m) {
-        m.Add(Lump({0.3f, 0.26f, 0.3f}, 3, 0.3f, 5), kWhite).Faceted().At({-0.08f, 0.56f, 0.04f});
-        m.Add(Disc(0.11f, 7), kDarkRed).At({0.15f, kTubHeight, -0.1f});
-        m.Add(Box({0.07f, 0.3f, 0.07f}), kFriedSkin).Turned({40, 50, 0}).At({0.16f, 0.54f, 0.14f});
+        const Color ketchup = Mix(kRed, kDarkRed, 0.3f);
+        m.Add(Lump({0.3f, 0.16f, 0.26f}, 3, 0.3f, 6), kWhite)
+            .Faceted()
+            .Turned({0, 30, 0})
+            .At({0.3f, 0.08f, -0.2f});
+        m.Add(Lump({0.14f, 0.02f, 0.1f}, 7, 0.25f, 6), ketchup)
+            .Turned({-20, 20, 10})
+            .At({0.28f, 0.15f, -0.27f});
+        m.Add(Lump({0.26f, 0.016f, 0.1f}, 7, 0.25f, 7), ketchup)
+            .Turned({0, -35, 0})
+            .At({-0.3f, 0.008f, -0.28f});
+        m.Add(Box({0.065f, 0.065f, 0.3f}), kFried).Turned({0, 75, 6}).At({-0.14f, 0.04f, -0.38f});
+        m.Add(Box({0.06f, 0.06f, 0.22f}), kFried.Shaded(0.9f)).Turned({0, -20, 4}).At({-0.38f, 0.03f, 0.02f});
+        m.Add(Box({0.065f, 0.42f, 0.065f}), kFried).Turned({-18, 0, 16}).At({-0.1f, 0.29f, 0.14f});
+        m.Add(Box({0.04f, 0.03f, 0.04f}), kFried).Turned({0, 40, 0}).At({0, 0.015f, -0.4f}).Around(5, kUp);
     });
     root.name = root.tag = Tags::DirtyChickenBucket;
     root.Add<DirtyChickenBucket>();
-    const Material grease{.color = Mix(kSoil, kStone, 0.35f), .accent = kDarkWood.Shaded(0.7f)};
-    AddModel(root, "Tub", TubModel(), Vec3{0}, grease);
-    AddModel(root, "Leftovers", leftovers).Get<MeshRenderer>()->castsShadow = false;
+    const Material grease{.color = Mix(kRed, kDarkWood, 0.3f), .accent = Mix(kSand, kFriedSkin, 0.45f)};
+    AddModel(root, "Tub", EmptyTubModel(), Vec3{0}, grease);
+    AddModel(root, "Leftovers", leftovers, Vec3{0}, {.gloss = 0.45f}).Get<MeshRenderer>()->castsShadow = false;
 }
 
 /// As high as one step of a stack.

@@ -250,7 +250,7 @@ void Street(Plot& p) {
     p.Pave({4.9f, 0}, {9.8f, kPlotLength}, kAsphalt, 2);
     p.Pave({7.2f, -10}, {0.22f, 2}, kWhite, 3).Repeated(6, {0, 0, 4});
     p.m.Add(Box({0.3f, 0.2f, kPlotLength}), kWhite).On({9.9f, 0, 0});
-    p.Put(LampPostModel(), {10.5f, -6}).Repeated(2, {0, 0, 12});
+    p.Put(LampPostModel(), {10.5f, -6}).Turned({0, 180, 0}).Repeated(2, {0, 0, 12});  // hanging over the road
 }
 
 void HighStreet(Plot& p) {
