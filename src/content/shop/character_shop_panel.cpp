@@ -111,7 +111,8 @@ ShopBuyButton& AddBuyPanel(Object& screen) {
 
 void AddCharacters(const RestaurantParts& parts, Object& platform, Object& sheet) {
     const std::vector<CharacterOffer>& offers = parts.data.lounge.characters;
-    Object& grid = AddWidget(sheet, "Cards", Inset(18, 22, 18, 28));
+    // Clear of the bottom edge, where a phone keeps its home bar.
+    Object& grid = AddWidget(sheet, "Cards", Inset(18, 60, 18, 28));
     for (int i = 0; i < Count(offers); ++i) {
         Object& model = AddPlatformModel(platform, PlayerLooks()[i], offers[i].name);
         AddCharacterCard(grid, offers, i, model).characterInScene =
