@@ -4,6 +4,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/particles.h"
 #include "platform/ui/canvas.h"
+#include "runner/level_screen.h"
 #include "runner/potato_line.h"
 #include "runner/run_manager.h"
 
@@ -37,6 +38,14 @@ void FinishBanner::Update() {
 void FadeAtFinish::Update() {
     constexpr float kTime = 0.4f;  // seconds
     if (!GManager::Instance()->IsFinishLineReached) return;
+    float& alpha = Owner().Get<CanvasGroup>()->alpha;
+    alpha = MoveTowards(alpha, 0, Time().Delta() / kTime);
+}
+
+void FadeBehindSuccess::Update() {
+    constexpr float kTime = 0.3f;  // seconds
+    const Ref<UIM> screen = UIM::Instance();
+    if (!screen || !screen->IsSuccessShown()) return;
     float& alpha = Owner().Get<CanvasGroup>()->alpha;
     alpha = MoveTowards(alpha, 0, Time().Delta() / kTime);
 }

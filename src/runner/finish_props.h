@@ -36,4 +36,10 @@ private:
     void Update() override;
 };
 
+/// Fades its canvas group out while the success panel is up, through whose dimmer a long receipt would show.
+class FadeBehindSuccess : public Component {
+private:
+    void Update() override;
+};
+
 }  // namespace spud

@@ -117,6 +117,8 @@ void UIM::SG() {
 
 void UIM::FG() { fP->SetActive(true); }
 
+bool UIM::IsSuccessShown() const { return sP && sP->IsActive(); }
+
 void UIM::ClaimButActivate() {
     const bool used =
         GManager::Instance()->isRewardedAdWatched || ClaimBut->GetInParent<Carkifelek>()->WasClaimed();

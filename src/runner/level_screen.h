@@ -24,6 +24,7 @@ public:
     void OpenCarkifelek();
     void SG();  ///< success: shows the way on
     void FG();  ///< failure: shows the fail panel
+    bool IsSuccessShown() const;
     /// The claim button works while a video is ready and the wheel has not been used.
     void ClaimButActivate();
 

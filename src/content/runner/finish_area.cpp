@@ -117,6 +117,8 @@ void AddTill(Object& checkout, Vec3 foot) {
     Object& receipt = checkout.AddChild("FisRef", foot + till::kSlot - kUp * kReceiptDepth);
     receipt.tag = track_tags::kReceipt;
     receipt.Add<Canvas>(0, CanvasSpace::InWorld);
+    receipt.Add<CanvasGroup>();
+    receipt.Add<FadeBehindSuccess>();
 }
 
 void AddCheckout(Object& area) {
