@@ -29,6 +29,8 @@ ButtonParts WithLargeIcon(ButtonParts parts, std::string_view icon, std::string_
     parts.icon = AddIcon(parts.face, "Icon", icon, {Vec2{margin}, Vec2{1 - margin}});
     if (!caption.empty()) {
         const Placement below{kBottomLeft, kBottomRight, kCenter, {0, -14}, {60, 56}};
+        // On a plate of its own, so that it never runs into a label of the world behind it.
+        AddPlate(parts.root, "CaptionPlate", below, palette::kInk.WithAlpha(0.8f), 28).takesTouches = false;
         parts.caption = AddLabel(parts.root, "Text", caption, below, kSmallText);
     }
     return parts;
