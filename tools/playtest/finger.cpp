@@ -38,6 +38,8 @@ void Finger::Release() {
 }
 
 void Finger::Tap(Object& object) {
+    // Lifting the finger runs a frame, which may move or cover the object: it comes up before the aim is taken.
+    if (down) Release();
     if (!object.IsActive()) throw PlayError(object.Path() + " is hidden");
     const std::optional<Vec2> point = Interface::Current().PressablePoint(object);
     if (!point) throw PlayError(object.Path() + " is covered, off the screen or takes no touches");

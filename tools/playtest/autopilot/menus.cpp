@@ -14,6 +14,10 @@ void Lift(Finger& finger) {
 
 bool TryTap(Finger& finger, Ref<Object> button) {
     if (!button || !IsPressableButton(*button)) return false;
+    // Lifting a held finger runs a frame, which may close the panel and bring back whatever lay beneath the
+    // button: it is aimed at afresh once the finger is up.
+    Lift(finger);
+    if (!button || !IsPressableButton(*button)) return false;
     finger.Tap(*button);
     return true;
 }
