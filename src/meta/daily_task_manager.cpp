@@ -83,14 +83,6 @@ void DailyTaskManagerBase<T>::SetValue(Missions mission, float value) {
 }
 
 template <class T>
-void DailyTaskManagerBase<T>::CountRestored(Missions mission) {
-    const float standing = ++restored.at(static_cast<size_t>(mission));
-    if (progress->Count(mission) >= standing) return;
-    progress->SetCount(mission, standing);
-    isStale = true;
-}
-
-template <class T>
 bool DailyTaskManagerBase<T>::CheckMissionActiveInScene(std::string_view mission) const {
     return std::any_of(dailyTasks.begin(), dailyTasks.end(),
                        [mission](const DailyTask& task) { return task.key == mission; });
@@ -122,10 +114,6 @@ template <class T>
 void DailyTaskManagerBase<T>::MoveWindow(int start) {
     lastCompletedMissionIndex = start;
     Prefs().SetInt(PerSceneKey(kWindowKey), start);
-    if (isRetired) return;
-    // Not left to the drawing: the board starts out hidden behind a window or a camera shot, and must count.
-    for (int slot = 0; slot < kTasksInBatch; ++slot)
-        dailyTasks[slot].key = KindOf(MissionIn(slot).mission).name;
 }
 
 // Drawing
@@ -133,7 +121,6 @@ void DailyTaskManagerBase<T>::MoveWindow(int start) {
 template <class T>
 void DailyTaskManagerBase<T>::SetValues() {
     if (isRetired) return;
-    isStale = false;
     SetCompletedTask();
     if (!CanDraw()) return;
     for (int slot = 0; slot < kTasksInBatch; ++slot) SetTask(slot);
@@ -142,9 +129,12 @@ void DailyTaskManagerBase<T>::SetValues() {
 
 template <class T>
 void DailyTaskManagerBase<T>::SetMission(DailyTask& task, int slot) {
+    // Hidden, it keeps what it showed last, and reports go on counting by that.
+    if (!CanDraw()) return;
     const MissionBase& mission = MissionIn(slot);
     task.ShowMission(mission, progress->Count(mission.mission));
     task.taskImage->sprite = this->*KindOf(mission.mission).icon;
+    task.key = KindOf(mission.mission).name;
 }
 
 template <class T>
@@ -163,10 +153,9 @@ void DailyTaskManagerBase<T>::SetCompletedTask() {
     if (claimed == kTasksInBatch) {
         isCanShake = true;
         SetCollectAllTaskToMainCanvas();
-    } else if (CanDraw()) {
+    } else {
         SetMission(mainScrennDailyTask, !Task1Completed() ? 0 : !Task2Completed() ? 1 : 2);
     }
-    if (!CanDraw()) isStale = true;
 }
 
 template <class T>
@@ -184,7 +173,6 @@ void DailyTaskManagerBase<T>::SetCollectAllMissionGiftValueText() {
 
 template <class T>
 void DailyTaskManagerBase<T>::LateUpdate() {
-    if (isStale && CanDraw()) SetValues();
     if (!isCanShake || Time().Now() - time <= kNotificationInterval) return;
     SetNotification(true);
     time = Time().Now();

@@ -28,9 +28,6 @@ public:
 
     /// Reports progress. Unless its kind is cumulative, it counts only while a task asks for it.
     void SetValue(Missions mission, float value);
-    /// One table or worker stands from an earlier visit. A counter that fell short of what stands would leave
-    /// a task waiting for good for something that can no longer be bought.
-    void CountRestored(Missions mission);
     /// Redraws the board from the store.
     void SetValues();
     /// Zeroes the counters; the cumulative ones only with `resetAll`.
@@ -83,10 +80,8 @@ private:
     void Retire();
 
     std::optional<TaskProgress> progress;
-    std::array<float, kMissionKinds.size()> restored{};
     int lastCompletedMissionIndex = 0;  ///< of the first of the three missions shown
     bool isRetired = false;
-    bool isStale = false;     ///< it was to be redrawn while hidden
     bool isCanShake = false;  ///< a claim is waiting
     double time = 0;          ///< game time of the last notification
 

@@ -103,7 +103,7 @@ void RVGiftWheel::LabelPrizes() {
 // Coming and going
 
 void RVGiftWheel::Open() {
-    if (std::exchange(isOpen, true)) return;
+    isOpen = true;
     Registry().HoldInput(*this);
     Registry().joystickControl->StopMovement();
     wheelAnimator->SetEnabled(false);
@@ -212,7 +212,11 @@ void RVGiftWheel::Update() {
     if (minusTime >= cooldown) {
         StopCooldown();
         ShowSpinUsable(true);
-        wheelAnimator->SetEnabled(!isOpen);
+        if (wheelCam->IsActive()) {
+            wheelAnimator->SetEnabled(false);
+        } else if (spinText->IsActive()) {
+            wheelAnimator->SetEnabled(true);
+        }
         return;
     }
     const auto left = static_cast<int>(cooldown - minusTime);

@@ -17,8 +17,4 @@ void ReportTask(Missions mission, float amount) {
     if (const auto board = Board()) board->SetValue(mission, amount);
 }
 
-void ReportRestored(Missions mission) {
-    if (const auto board = Board()) board->CountRestored(mission);
-}
-
 }  // namespace spud

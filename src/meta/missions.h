@@ -27,7 +27,5 @@ using MissionPotato = MissionBase;
 
 /// Tells the restaurant's task board, if the scene has one, of something that the player has done.
 void ReportTask(Missions mission, float amount = 1);
-/// Tells it of one table or worker that was restored from the save.
-void ReportRestored(Missions mission);
 
 }  // namespace spud

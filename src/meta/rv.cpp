@@ -71,9 +71,9 @@ void RV::Request() {
 void RV::Events_onRewardedVideoAdRewardedEvent() {
     if (std::exchange(isGettingRv, true)) return;
     canvas->SetActive(false);
+    closeTime = 0;
     if (animator) animator->SetTrigger("trigger");
-    GiveReward();
-    ReInstantiateRV();
+    Run(GiveReward());
 }
 
 void RV::ReInstantiateRV() {

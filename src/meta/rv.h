@@ -52,14 +52,13 @@ protected:
     explicit RV(RvTypes rvType) : rvType(rvType) {}
 
     Object& Root() const;
-    /// Also sees to it that the root is destroyed.
-    virtual void GiveReward() = 0;
+    /// Ends by asking for a successor and hiding what is left of the pickup.
+    virtual Sequence GiveReward() = 0;
+    /// Each time the offer is shown.
     void Enabled() override { ArrangeButtons(); }
 
 private:
     void Created() override;
-    /// A video may load while the offer is open.
-    void Update() override { ArrangeButtons(); }
     void ArrangeButtons();
     void Request();
     void Remove();

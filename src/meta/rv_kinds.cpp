@@ -16,8 +16,6 @@ namespace {
 constexpr std::string_view kMoneyKey = "MoneyValueMoneyBag";
 constexpr std::string_view kDiamondKey = "MoneyValueDiamondBag";
 
-constexpr float kEmptyingTime = 0.35f;  // seconds of a bag's last animation
-
 int StoredAmount(std::string_view key, int starting, int limit, int increase) {
     return Prefs().GetInt(key, starting, 1, std::max(starting, limit + increase));
 }
@@ -38,11 +36,14 @@ void MoneyBag::Enabled() {
     description->SetText(std::to_string(Amount()));
 }
 
-void MoneyBag::GiveReward() {
+Sequence MoneyBag::GiveReward() {
+    co_await NextFrame();
     const int amount = Amount();
     PackMoneyManager::Instance()->CreateMoney(amount, true, Root().Position(), false, true, 0, false, true);
+    co_await NextFrame();
     if (amount < limitMoneyAmount) Prefs().SetInt(kMoneyKey, amount + increaseMoneyAmount);
-    DestroyAfter(Root(), kEmptyingTime);
+    ReInstantiateRV();
+    Root().SetActive(false);
 }
 
 void MoneyBag::ReInstantiateRV() {
@@ -58,15 +59,28 @@ void DiamondBag::Enabled() {
     valueText->SetText(std::to_string(Amount()));
 }
 
-void DiamondBag::GiveReward() {
+Sequence DiamondBag::GiveReward() {
+    co_await NextFrame();
     const int amount = Amount();
     GemManager::Instance()->CreateCurrency(amount, true, Root().Position(), false, false, 0);
+    co_await NextFrame();
     if (amount < limitDiamondAmount) Prefs().SetInt(kDiamondKey, amount + increaseDiamondAmount);
-    DestroyAfter(Root(), kEmptyingTime);
+    ReInstantiateRV();
+    Root().SetActive(false);
 }
 
-void HoverBoard::GiveReward() { PlayerBoost<HoverboardRV>().SetHoverboard(true, Owner()); }
+Sequence HoverBoard::GiveReward() {
+    PlayerBoost<HoverboardRV>().SetHoverboard(true, Owner());
+    ReInstantiateRV();
+    Owner().SetActive(false);
+    co_return;
+}
 
-void MagicGlove::GiveReward() { PlayerBoost<MagicGloveRV>().SetGlove(true, Owner()); }
+Sequence MagicGlove::GiveReward() {
+    PlayerBoost<MagicGloveRV>().SetGlove(true, Owner());
+    ReInstantiateRV();
+    Owner().SetActive(false);
+    co_return;
+}
 
 }  // namespace spud

@@ -21,7 +21,7 @@ public:
 
 private:
     void Enabled() override;
-    void GiveReward() override;
+    Sequence GiveReward() override;
     int Amount() const;
 };
 
@@ -37,7 +37,7 @@ public:
 
 private:
     void Enabled() override;
-    void GiveReward() override;
+    Sequence GiveReward() override;
     int Amount() const;
 };
 
@@ -46,7 +46,7 @@ public:
     HoverBoard() : RV(RvTypes::hoverboard) {}
 
 private:
-    void GiveReward() override;
+    Sequence GiveReward() override;
 };
 
 class MagicGlove : public RV {
@@ -54,7 +54,7 @@ public:
     MagicGlove() : RV(RvTypes::magicGlove) {}
 
 private:
-    void GiveReward() override;
+    Sequence GiveReward() override;
 };
 
 }  // namespace spud

@@ -1,16 +1,13 @@
 #include "meta/rv_spawner.h"
 
-#include "idle/tags.h"
 #include "platform/core/random.h"
 #include "platform/storage/store.h"
-#include "shell/extension_methods.h"
 #include "shell/lists.h"
 
 namespace spud {
 namespace {
 
 constexpr float kAreaCheckInterval = 10;  // seconds
-constexpr float kElbowRoom = 1;           // metres
 
 template <class Entry>
 const MainRV* FirstOfKind(const std::vector<Entry>& entries, RvTypes rvType) {
@@ -20,23 +17,16 @@ const MainRV* FirstOfKind(const std::vector<Entry>& entries, RvTypes rvType) {
     return nullptr;
 }
 
-/// The active ones, less those where a pickup stands. If all are taken it must share, or its kind would die
-/// out.
-std::vector<Vec3> OpenPoints(const MainRV& entry) {
+std::vector<Vec3> ActivePoints(const MainRV& entry) {
     std::vector<Vec3> active;
     for (const Ref<Object>& point : entry.randomPoints) {
         if (point && point->IsActive()) active.push_back(point->Position());
     }
-    std::vector<Vec3> vacant = active;
-    for (const Ref<Object>& pickup : FindAllByTag(Tags::RV)) {
-        std::erase_if(vacant,
-                      [&pickup](Vec3 point) { return FlatDistance(point, pickup->Position()) < kElbowRoom; });
-    }
-    return vacant.empty() ? active : vacant;
+    return active;
 }
 
 void Spawn(const MainRV& entry) {
-    const std::vector<Vec3> points = OpenPoints(entry);
+    const std::vector<Vec3> points = ActivePoints(entry);
     if (points.empty() || entry.rvPrefab.empty()) return;
     const Vec3 point = points[Rng().Int(0, Count(points))];
     Instantiate(entry.rvPrefab[Rng().Int(0, Count(entry.rvPrefab) - 1)], point, Euler({0, 180, 0}));

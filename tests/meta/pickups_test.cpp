@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/restaurant/floor_plan.h"
 #include "economy/gem_manager.h"
 #include "economy/pack_money_manager.h"
@@ -60,7 +62,7 @@ protected:
         StandAt(kSpot);
         finger->Tap(offer->adBtn->Owner());
         RunFor(0.5);
-        EXPECT_FALSE(offer) << "a used pickup is destroyed";
+        EXPECT_FALSE(offer && offer->Owner().IsActive()) << "a used pickup is put away";
     }
 
     /// Steps on and off with an empty wallet until the pad's chance comes up.
@@ -110,12 +112,13 @@ TEST_F(PickupsTest, MoneyBagsPayWhatTheyShowAndGrowToTheirLimit) {
     }
 }
 
-TEST_F(PickupsTest, ABagIsKeptWhenTheGameQuitsAtOnce) {
+TEST_F(PickupsTest, ABagPaysInFullWhenTheGameQuitsWhileItsBillsFly) {
     OpenQuietly();
     const Ref<RV> bag = Spawn(RvTypes::moneyBag);
     StandAt(kSpot);
     const float before = Wallet();
     finger->Tap(bag->adBtn->Owner());
+    Frames(2);
     Reopen();
     EXPECT_EQ(Prefs().GetFloat("Money"), before + 100);
 }
@@ -144,7 +147,7 @@ TEST_F(PickupsTest, EveryEndBringsOneSuccessor) {
     Ref<RV> offer = Spawn(RvTypes::moneyBag);
     for (const auto& end : kEnds) {
         end(*offer);
-        EXPECT_FALSE(offer);
+        EXPECT_FALSE(offer && offer->Owner().IsActive());
         RunFor(3.2);
         ASSERT_THAT(Pickups(), SizeIs(1));
         offer = RV::Of(*Pickups()[0]);
@@ -253,7 +256,7 @@ TEST_F(PickupsTest, TheAutopilotTakesTheFreeOneAndClosesTheNext) {
 
 using AreaSpawnerTest = RuntimeTest;
 
-TEST_F(AreaSpawnerTest, UsesActiveVacantPointsOfOpenAreasAndNeverTheLastTemplate) {
+TEST_F(AreaSpawnerTest, UsesActivePointsOfOpenAreasAndNeverTheLastTemplate) {
     const auto named = [](const char* name) {
         return [name](Object& root) {
             root.name = name;
@@ -275,15 +278,20 @@ TEST_F(AreaSpawnerTest, UsesActiveVacantPointsOfOpenAreasAndNeverTheLastTemplate
         RunFor(1.2);
     };
     spawnOne();
+    std::set<float> places;
+    const auto look = [&places] {
+        for (const Ref<Object>& pickup : FindAllByTag(Tags::RV)) {
+            EXPECT_EQ(pickup->name, "First");
+            places.insert(pickup->Position().x);
+        }
+    };
+    look();
+    EXPECT_THAT(places, ElementsAre(2));
     Prefs().SetInt("Barn", 1);
     RunFor(10);
-    spawnOne();
-    std::vector<float> places;
-    for (const Ref<Object>& pickup : FindAllByTag(Tags::RV)) {
-        EXPECT_EQ(pickup->name, "First");
-        places.push_back(pickup->Position().x);
-    }
-    EXPECT_THAT(places, ElementsAre(2, 2, 5));
+    for (int i = 0; i < 12; ++i) spawnOne();
+    look();
+    EXPECT_THAT(places, ElementsAre(2, 5));
 }
 
 }  // namespace

@@ -129,18 +129,19 @@ TEST_F(TaskBoardTest, TheTwinPaysGemsDrawsOnlyWithItsButtonAndRetiresForGood) {
     EXPECT_EQ(Prefs().GetFloat(Key("openTableCount")), 1);
 }
 
-TEST_F(TaskBoardTest, ItCountsBehindTheCalendarAndCatchesUpWhenShown) {
-    skipsCalendar = false;
-    Prefs().SetInt(Key("task1IsCompleted"), 1);
-    Boot();
-    Enter(kRestaurantBuildIndex);
-    const MissionBase second = Board().missions[1];
-    ReportTask(second.mission, second.count - 1);
-    EXPECT_THAT(TextOf("OpenDailyTask/Bar/Text"), testing::StartsWith("0 /"));
-    Tap("ClaimDay");
-    ASSERT_TRUE(RunUntil([] { return Get("OpenDailyTask").IsActive(); }, 5));
-    EXPECT_THAT(TextOf("OpenDailyTask/Bar/Text"),
-                testing::StartsWith(std::to_string(int(second.count) - 1) + " /"));
+TEST_F(TaskBoardTest, HiddenItCountsByWhatItShowedLastAndDrawsNothing) {
+    Open();
+    Replace(twoBatches);
+    Registry().CloseAllClickableUIs();
+    ReportTask(Missions::SellBucket, 3);
+    ReportTask(Missions::CleanTable);  // not on show
+    EXPECT_EQ(Prefs().GetFloat(Key("sellBucketCount")), 3);
+    EXPECT_EQ(Prefs().GetFloat(Key("cleanTableCount")), 0);
+    EXPECT_EQ(TextOf("OpenDailyTask/Bar/Text"), "0 / 5");
+
+    Registry().OpenAllClickableUIs();
+    ReportTask(Missions::SellBucket);
+    EXPECT_EQ(TextOf("OpenDailyTask/Bar/Text"), "4 / 5");
 }
 
 TEST_F(TaskBoardTest, DamagedKeysNeverBlockIt) {
@@ -156,10 +157,8 @@ TEST_F(TaskBoardTest, DamagedKeysNeverBlockIt) {
         EXPECT_EQ(Prefs().GetInt(Key("lastCompletedIndex"), -1), 0);
         EXPECT_FALSE(Board().AllTasksCompleted());
         EXPECT_EQ(Prefs().GetFloat(Key("sellBucketCount")), 0);
-        EXPECT_EQ(Prefs().GetFloat(Key("openTableCount")), 2) << "these tables cannot be bought again";
+        EXPECT_EQ(Prefs().GetFloat(Key("openTableCount")), 0);
     }
-    Enter(kRestaurantBuildIndex);
-    EXPECT_EQ(Prefs().GetFloat(Key("openTableCount")), 2);
 }
 
 TEST_F(TaskBoardTest, TheAutopilotFinishesTheFirstBatchAndClaimsItsGift) {

@@ -99,8 +99,6 @@ void BuyNewThing::OpenAreaInStart() {
     OpenArea();
     ArrangeObjectAffectedByThisAfterBought(false);
     TellBuyables(*newArea, &Buyable::Bought);
-    // They are still owed if the game was closed before a variant was chosen.
-    GrantStars();
     if (const Ref<Object> levels = Owner().Find("Upgrades")) {
         if (const Ref<Upgrades> upgrades = levels->Get<Upgrades>()) upgrades->InitializeUpgrades();
     }
@@ -174,8 +172,11 @@ void BuyNewThing::OpenAreaNew(bool withRV) {
     TellBuyables(*newArea, &Buyable::NewBought);
     GrantStars();
     if (!onboardingPoint) return;
-    if (const Ref<Onboarding> onboarding = Registry().onboardingManager; onboarding && withRV)
-        onboarding->StopWaitingForMoney(*this);
+    if (const Ref<Onboarding> onboarding = Registry().onboardingManager; onboarding && withRV) {
+        // Nobody paid: the onboarding is not to go on waiting for the money, nor for a hint.
+        onboarding->isInTransitioProcess = false;
+        onboarding->isWaitForMoney = false;
+    }
     onboardingPoint->NextTutorial();
 }
 

@@ -20,11 +20,6 @@ void BuyWithOptions::Created() {
     closeBtn->onClick.Subscribe(*this, &BuyWithOptions::OnClickCloseBtn);
 }
 
-void BuyWithOptions::Update() {
-    // The choice is made only once, so a video that arrives while the player waits must count.
-    if (upgradeCanvas->IsActive()) ShowVideoAvailability();
-}
-
 void BuyWithOptions::SetCanvasValues(const std::array<Sprite, 3>& sprites, const std::array<Sprite, 4>& images,
                                      std::string placement) {
     upgrade1Image->sprite = sprites[0];

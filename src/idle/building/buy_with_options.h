@@ -49,7 +49,6 @@ protected:
     virtual void Events_onRewardedVideoAdRewardedEvent();
 
 private:
-    void Update() override;
     void Take(const Event<>& option);
     void ShowVideoAvailability();
 };

@@ -34,10 +34,7 @@ void BoughtNewMachine::Bought() {
         spawnInEnter ? machine->FillMachineEnterWithItem() : machine->FillMachineExitWithItem();
 }
 
-void BoughtTable::Bought() {
-    table->ActivateTable();
-    ReportRestored(Missions::OpenTable);
-}
+void BoughtTable::Bought() { table->ActivateTable(); }
 
 void BoughtTable::NewBought() {
     table->ActivateTable();

@@ -118,7 +118,7 @@ void Worker::EmployeeHired(bool inStart) {
     Destroy(camera);
     ClosePanel();
     Prefs().SetInt(saveKey, 1);
-    inStart ? ReportRestored(Missions::HireEmployee) : ReportTask(Missions::HireEmployee);
+    if (!inStart) ReportTask(Missions::HireEmployee);
     if (inStart) return CallLater("StartingToWork", kRestoredStartDelay, [this] { StartingToWork(); });
     StartingToWork();
     TellOnboarding(onboardingPoint);

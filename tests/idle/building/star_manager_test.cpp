@@ -63,7 +63,7 @@ TEST_F(StarTest, ALockedPadTakesNoMoneyUntilItsLevelIsReached) {
     EXPECT_EQ(gate.needStarUI->GetText(), std::to_string(gate.needStarLevel));
     EXPECT_EQ(pad.OpenedPart(), 0);
 
-    Stars().IncreaseExp(10, Vec3{0});
+    Stars().IncreaseExp(15, Vec3{0});  // from level 1 to 3
     ASSERT_TRUE(RunUntil([&] { return pad.IsPaid(); }, 5));
     EXPECT_FALSE(gate.starUI->IsActive());
 
