@@ -4,6 +4,7 @@
 #include "economy/pack_money_manager.h"
 #include "idle/customers/table.h"
 #include "idle/production/restaurant_components.h"
+#include "meta/onboarding.h"
 #include "platform/storage/store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -108,6 +109,21 @@ TEST_F(PadTest, TheChainRestoresLinkByLinkAndOnlyOnce) {
     EXPECT_EQ(Restaurant().tableManager->TableCount(), 3);
     OpenAgain();
     EXPECT_EQ(Restaurant().tableManager->TableCount(), 3);
+}
+
+TEST_F(PadTest, APadSettledWithoutMoneyCompletesItsOnboardingStep) {
+    withOnboarding = true;
+    Prefs().SetInt("StartingBillsTakenChickenRestaurant", 1000);
+    Prefs().SetFloat("Money", 12);
+    Open();
+    RunFor(3);
+    const Onboarding& onboarding = *Registry().onboardingManager;
+    ASSERT_TRUE(onboarding.isWaitForMoney);
+    ASSERT_EQ(onboarding.CurrentStep()->transform->name, "BuyCounter");
+
+    Pad("CounterPad").OpenWithRV();
+    EXPECT_EQ(onboarding.CurrentStep()->transform->name, "BuyFryer");
+    EXPECT_TRUE(RunUntil([&] { return onboarding.isWaitForMoney; }, 3)) << "the next step waits in its turn";
 }
 
 TEST_F(PadTest, AFreePadOpensWithAnEmptyWalletAndStaysOpen) {
