@@ -22,11 +22,6 @@ void Cashier::Work() {
     payment->ClosePaymentForPlayer();
 }
 
-void Cashier::SetCurrentSituation() {
-    // Or nobody could serve there until it is hired again.
-    if (payment) payment->OpenPaymentForPlayer();
-}
-
 Ref<Payment> PigRestaurantLineWorker::Desk() const { return Registry().payment; }
 
 Ref<Payment> PigRestaurantDriveThruWorker::Desk() const { return Restaurant().paymentDriveThru; }

@@ -23,7 +23,6 @@ protected:
 private:
     void StartingToWork() override { state = States::AcceptCustomer; }
     void Work() override;
-    void SetCurrentSituation() override;
 
     bool justInPlace = false;
 };

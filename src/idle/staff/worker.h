@@ -21,7 +21,7 @@ public:
     std::string saveName;  ///< ends the stored key, after the object's name
     float needDiamondCount = 0;
     Ref<Object> character;  ///< the model
-    Ref<Object> camera;     ///< the shot that introduces it; gone once it is hired
+    Ref<Object> camera;     ///< the shot that introduces it; gone from the next start once it is hired
     Ref<Object> upgradeCamera;
     Ref<OnboardingPoint> onboardingPoint;  ///< optional
     bool isGoingToFirstPos = false;
