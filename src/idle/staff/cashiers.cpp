@@ -2,11 +2,8 @@
 
 #include "idle/customers/payment.h"
 #include "idle/production/restaurant_components.h"
-#include "platform/physics/collider.h"
 
 namespace spud {
-
-bool Cashier::WorksIn(const Collider& zone) const { return payment && &zone.Owner() == &payment->Owner(); }
 
 void Cashier::Work() {
     if (!payment) payment = Desk();

@@ -14,8 +14,6 @@ public:
     States state = States::Wait;
     Ref<Payment> payment;
 
-    bool WorksIn(const Collider& zone) const override;
-
 protected:
     /// Absent until that counter is open.
     virtual Ref<Payment> Desk() const = 0;

@@ -2,11 +2,10 @@
 
 #include "idle/customers/line.h"
 #include "idle/player/filling_image_action.h"
-#include "idle/player/zone_rule.h"
 #include "idle/production/machine_base.h"
 #include "idle/staff/worker_companions.h"
-#include "idle/tags.h"
 #include "platform/core/random.h"
+#include "platform/physics/collider.h"
 #include "shell/game_components.h"
 
 namespace spud {
@@ -16,13 +15,6 @@ constexpr float kRetryTime = 1;   // seconds
 constexpr int kWorthPacking = 4;  // buckets
 
 }  // namespace
-
-bool PigRestaurantPackagingWorker::WorksIn(const Collider& zone) const {
-    const Object& spot = zone.Owner();
-    if (spot.HasTag(Tags::MachineOut)) return Contains(machines, OnGrandparentOf<MachineBase>(zone));
-    return spot.HasTag(Tags::MachineIn) || spot.HasTag(Tags::Packaging) ||
-           spot.HasTag(Tags::ReceptionItemPlacer);
-}
 
 // Deciding
 

@@ -28,8 +28,6 @@ public:
     std::vector<Ref<Line>> lines;
     std::vector<Ref<Object>> receptionStackPoints;
 
-    bool WorksIn(const Collider& zone) const override;
-
 private:
     void StartingToWork() override { DecideState(); }
     void Work() override;

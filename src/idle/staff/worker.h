@@ -61,10 +61,6 @@ public:
     void SetSpeed(float speed);
     void IncreaseSpeed(float increaseValue) { SetSpeed(Speed() + increaseValue); }
 
-    /// Whether this zone is part of its job. It walks through the others untouched, so that it never picks up
-    /// what it has nowhere to put down.
-    virtual bool WorksIn(const Collider& zone) const = 0;
-
 protected:
     void Created() override;
     void Started() override;
