@@ -21,14 +21,18 @@ void OpenCloseCheckForPotatoLevelUIs::InitializeDestroyableUIs() {
 }
 
 void OpenCloseCheckForPotatoLevelUIs::CloseAllClickableUIs() {
-    if (clickableUIsClosed) return;
-    CloseClickablesFromSettings();
+    if (std::exchange(clickableUIsClosed, true)) return;
     HideClickable(settingsUI, settingsUIActive);
-    if (settingsWindowUI) settingsWindowUI->SetActive(false);
+    HideClickable(settingsWindowUI, settingsWindowUIActive);
+    HideLevelButtons();
 }
 
 void OpenCloseCheckForPotatoLevelUIs::CloseClickablesFromSettings() {
     if (std::exchange(clickableUIsClosed, true)) return;
+    HideLevelButtons();
+}
+
+void OpenCloseCheckForPotatoLevelUIs::HideLevelButtons() {
     HideClickable(taskUI, taskUIActive);
     HideClickable(idleLevelWaiting, idleLevelWaitingActive);
     HideClickable(shop, shopUIActive);

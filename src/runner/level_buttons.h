@@ -26,11 +26,14 @@ public:
 
 private:
     void Created() override { InitializeDestroyableUIs(); }
+    /// All but the settings button and window.
+    void HideLevelButtons();
 
     Ref<Object> settingsUI;
     Ref<Object> settingsWindowUI;
     Ref<Object> shop;
     bool settingsUIActive = true;
+    bool settingsWindowUIActive = true;  ///< remembered, though the window is never restored
     bool taskUIActive = true;
     bool idleLevelWaitingActive = true;
     bool shopUIActive = true;

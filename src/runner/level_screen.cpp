@@ -2,7 +2,6 @@
 
 #include "economy/item_shop_manager.h"
 #include "platform/core/game_clock.h"
-#include "platform/scene/scene_manager.h"
 #include "platform/services/analytics.h"
 #include "platform/storage/store.h"
 #include "platform/ui/controls.h"
@@ -15,12 +14,13 @@
 #include "services/billboard_pool.h"
 #include "services/video_offer.h"
 #include "shell/persistent_objects.h"
-#include "shell/scene_names.h"
 
 namespace spud {
 namespace {
 
+/// A bonus level is not the stored level, so it must neither report that level nor use up its report.
 void SendOncePerLevel(std::string_view keyPrefix, Progression status) {
+    if (GManager::Instance()->bonusLevel) return;
     const std::string id = std::to_string(LM::StoredIndex());
     const std::string key = std::string(keyPrefix) + id;
     if (Prefs().GetInt(key, 0, 0, 1) != 0) return;
@@ -90,16 +90,6 @@ void UIM::BonusNextLevel() {
     TakeBillboardsBack();
     BonusLevelLoader& loader = *BonusLevelLoader::Instance();
     isSucces ? loader.LevelFinishedWithSucces() : loader.LevelFinishedWithFail();
-}
-
-void UIM::OpenBonusLevels() {
-    TakeBillboardsBack();
-    Scenes().Load(kBonusSceneName);
-}
-
-void UIM::LeaveBonusLevels() {
-    isSucces = false;
-    NextLevel();
 }
 
 void UIM::OpenCarkifelek() {

@@ -16,9 +16,6 @@ public:
     void TtR();  ///< tap to retry
     void NextLevel();
     void BonusNextLevel();
-    void OpenBonusLevels();
-    /// Goes back to the current ordinary level.
-    void LeaveBonusLevels();
 
     /// Shows the success panel with its wheel.
     void OpenCarkifelek();

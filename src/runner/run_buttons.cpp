@@ -24,11 +24,10 @@ void GManager::CheckForShopAndIdleButtons() {
         ShakeIdleButton();
     } else if (bonusLevel) {
         CloseIdleButton();
-        // Restoring the buttons at a level's start may have brought it back.
+        // Restoring the buttons as the level starts shows the lock again whenever it has not been hidden
+        // since the game was opened, and past the opening level it would tell that the restaurant is shut.
         if (level > idleButtonOpeningLevelCount) CloseIdleWaitingImage();
     } else if (level < idleButtonOpeningLevelCount) {
-        // The buttons outlive levels, and the console can jump back from one where the restaurant was open.
-        CloseIdleButton();
         OpenIdleWaitingImage();
     } else {
         OpenIdleButton();

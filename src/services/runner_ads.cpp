@@ -37,10 +37,12 @@ void RunnerRewardedAds::ListenToVideos() {
     });
     videos.displayFailed.Subscribe(*this, [this](std::string_view) { LoadRewardedAd(); });
     videos.hidden.Subscribe(*this, [this](std::string_view) {
+        isRewardedAdWatched = true;
         SetReady(false);
         LoadRewardedAd();
     });
-    videos.rewardReceived.Subscribe(*this, [](std::string_view, const VideoReward&) {
+    videos.rewardReceived.Subscribe(*this, [this](std::string_view, const VideoReward&) {
+        isRewardedAdWatched = true;
         // The skin door's and the shop's videos are heard here too, and must not use up the wheel.
         const Ref<Carkifelek> wheel = FindByType<Carkifelek>();
         if (wheel && wheel->IsShowingVideo()) GManager::Instance()->FinishRewardAdsIzlendi();

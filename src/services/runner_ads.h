@@ -25,6 +25,8 @@ class RunnerRewardedAds : public Singleton<RunnerRewardedAds> {
 public:
     std::string PlacementKey_Android;  ///< the ad unit in use
     std::string PlacementKey_IOS;
+    /// Set as the handler starts and after each video; nothing asks it.
+    bool isRewardedAdWatched = false;
 
     /// The service has started.
     void InitilazitionCompeted_LoadAd();
@@ -33,6 +35,7 @@ public:
     void ShowAd();
 
 private:
+    void Started() override { isRewardedAdWatched = true; }
     void ListenToVideos();
     void SetReady(bool ready);
 

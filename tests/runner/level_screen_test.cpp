@@ -3,13 +3,17 @@
 #include "platform/storage/store.h"
 #include "runner/level_manager.h"
 #include "runner/run_manager.h"
+#include "services/billboard_pool.h"
 #include "shell/scene_names.h"
 #include "support/finish_test.h"
 
 namespace spud {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 class LevelScreen : public FinishTest {
 protected:
@@ -53,9 +57,17 @@ TEST_F(LevelScreen, RetryKeepsTheLevelAndEachIndexIsReportedOnce) {
 }
 
 TEST_F(LevelScreen, BonusLevelsArePlayedAndLeftWithoutTouchingTheLevel) {
+    // A billboard still lent out when its scene goes is lost with it.
+    const auto billboardsLent = [] {
+        const std::vector<Ref<Object>>& ads = BillboardPool::Instance()->Ads;
+        EXPECT_TRUE(std::ranges::all_of(ads, [](const Ref<Object>& ad) { return bool(ad); }));
+        return std::ranges::count_if(ads, [](const Ref<Object>& ad) { return ad && ad->IsActive(); });
+    };
     LM::StoreIndex(7);
     Boot();
+    ASSERT_GT(billboardsLent(), 0);
     LeaveBy("BonusLevelsButton");
+    EXPECT_GT(billboardsLent(), 0);
     EXPECT_EQ(TextOf("LevelBar"), "BONUS LEVEL");
     Lose();
     EXPECT_FALSE(IsShown("BackToLevelsButton"));
@@ -64,9 +76,19 @@ TEST_F(LevelScreen, BonusLevelsArePlayedAndLeftWithoutTouchingTheLevel) {
     WinAndContinue();
     EXPECT_EQ(Prefs().GetInt("BonusLevel"), 1);
     EXPECT_EQ(Scenes().ActiveName(), kBonusSceneName);
+
+    // Only the bonus scene's own name is reported; the stored level has not been played.
+    const std::vector<std::string> events = TakeEffects(Effect::Analytics);
+    EXPECT_THAT(events, Contains("progression complete level_bonus"));
+    EXPECT_THAT(events, Not(Contains(HasSubstr(" 7"))));
+    EXPECT_FALSE(Prefs().Has("Is SendedStart7") || Prefs().Has("Is SendedComplete7"));
+
     LeaveBy("BackToLevelsButton");
+    EXPECT_GT(billboardsLent(), 0);
     EXPECT_EQ(Scenes().ActiveIndex(), 7);
     EXPECT_EQ(TextOf("LevelBar"), "LEVEL 5");
+    TapToStart();
+    EXPECT_THAT(TakeProgression(), ElementsAre("progression start 7"));
 }
 
 }  // namespace

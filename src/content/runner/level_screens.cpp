@@ -9,13 +9,17 @@
 #include "content/ui/hud_layout.h"
 #include "content/ui/meters.h"
 #include "economy/money_manager.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/services/settings_file.h"
 #include "runner/finish_props.h"
+#include "runner/level_manager.h"
 #include "runner/level_screen.h"
 #include "runner/run_manager.h"
+#include "services/billboard_pool.h"
 #include "services/check_internet.h"
 #include "services/runner_ads.h"
 #include "shell/button_holders.h"
+#include "shell/scene_names.h"
 
 namespace spud {
 namespace {
@@ -55,12 +59,24 @@ void AddLevelBar(Object& screen) {
     AddLabel(AddCard(bar, "Plate", placement, kRed, 50), "Text", "", Inset(30, 8, 30, 0), 56);
 }
 
-Object& AddBonusButton(Object& safeArea, UIM& screen, bool inBonusLevel) {
+/// The way into the bonus levels from an ordinary level, and back to the current ordinary level from them.
+Object& AddBonusButton(Object& safeArea, bool inBonusLevel) {
     const ButtonParts parts =
         inBonusLevel
             ? AddIconButton(safeArea, "BackToLevelsButton", hud::LeftSlot(0), kBlue, "back", "LEVELS")
             : AddIconButton(safeArea, "BonusLevelsButton", hud::LeftSlot(0), kPurple, "bonus", "BONUS");
-    parts.button.onClick.Subscribe(screen, inBonusLevel ? &UIM::LeaveBonusLevels : &UIM::OpenBonusLevels);
+    Button& button = parts.button;
+    if (inBonusLevel) {
+        button.onClick.Subscribe(button, [&button] {
+            TakeBillboardsBack();
+            button.Run(LM::Instance()->LLevel(0));
+        });
+    } else {
+        button.onClick.Subscribe(button, [] {
+            TakeBillboardsBack();
+            Scenes().Load(kBonusSceneName);
+        });
+    }
     return parts.root;
 }
 
@@ -105,7 +121,7 @@ void AddLevelScreen(Scene& scene, const GameData& data, LevelScreenOptions optio
     AddTapToStart(root);
     if (options.teaches) AddTutorial(root);
     AddLevelBar(root);
-    run.bonusLevelToLevelUI = AddBonusButton(AddSafeArea(root), screen, options.bonus);
+    run.bonusLevelToLevelUI = AddBonusButton(AddSafeArea(root), options.bonus);
     AddSuccessPanel(screen, data.wheel);
     AddFailPanel(screen);
     AddRunnerSettings(MakeScreenCanvas(scene.Add("SettingsCanvas"), canvas_order::kHud));

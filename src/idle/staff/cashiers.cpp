@@ -2,11 +2,8 @@
 
 #include "idle/customers/payment.h"
 #include "idle/production/restaurant_components.h"
-#include "platform/physics/collider.h"
 
 namespace spud {
-
-bool Cashier::WorksIn(const Collider& zone) const { return payment && &zone.Owner() == &payment->Owner(); }
 
 void Cashier::Work() {
     if (!payment) payment = Desk();
@@ -20,11 +17,6 @@ void Cashier::Work() {
     if (!std::exchange(justInPlace, true)) StepOnto(desk);
     RotateToPosition(payment->lookPosition->Position(), rotationSpeed);
     payment->ClosePaymentForPlayer();
-}
-
-void Cashier::SetCurrentSituation() {
-    // Or nobody could serve there until it is hired again.
-    if (payment) payment->OpenPaymentForPlayer();
 }
 
 Ref<Payment> PigRestaurantLineWorker::Desk() const { return Registry().payment; }

@@ -14,8 +14,6 @@ public:
     States state = States::Wait;
     Ref<Payment> payment;
 
-    bool WorksIn(const Collider& zone) const override;
-
 protected:
     /// Absent until that counter is open.
     virtual Ref<Payment> Desk() const = 0;
@@ -23,7 +21,6 @@ protected:
 private:
     void StartingToWork() override { state = States::AcceptCustomer; }
     void Work() override;
-    void SetCurrentSituation() override;
 
     bool justInPlace = false;
 };

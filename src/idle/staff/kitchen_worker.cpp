@@ -2,13 +2,10 @@
 
 #include "idle/customers/line.h"
 #include "idle/player/filling_image_action.h"
-#include "idle/player/zone_rule.h"
-#include "idle/production/item_placer.h"
 #include "idle/production/machine_base.h"
-#include "idle/production/reception.h"
 #include "idle/staff/worker_companions.h"
-#include "idle/tags.h"
 #include "platform/core/random.h"
+#include "platform/physics/collider.h"
 #include "shell/game_components.h"
 
 namespace spud {
@@ -19,27 +16,34 @@ constexpr int kWorthPacking = 4;  // buckets
 
 }  // namespace
 
-bool PigRestaurantPackagingWorker::WorksIn(const Collider& zone) const {
-    const Object& spot = zone.Owner();
-    if (spot.HasTag(Tags::MachineOut)) return Contains(machines, OnGrandparentOf<MachineBase>(zone));
-    return spot.HasTag(Tags::MachineIn) || spot.HasTag(Tags::Packaging) ||
-           spot.HasTag(Tags::ReceptionItemPlacer);
-}
-
 // Deciding
 
 void PigRestaurantPackagingWorker::DecideState() {
+    CheckLines();
     placedInPackaging = false;
     packaging->activeForPlayer = true;
-    state = NextErrand();
-    if (state == States::Wait) CallLater("DecideState", kRetryTime, [this] { DecideState(); });
+    state = States::Wait;
+    if (SelectIfOneBurgerMachineHasBurger() && !HandIsFull()) {
+        state = States::StackBurger;
+        return;
+    }
+    if (stack->HandCount() > 0) {
+        if (Rng().Int(0, 2) == 1 && !lines.empty()) return ChooseReception();
+        if (packaging->Owner().IsActive()) {
+            state = States::AddBurgerToPackaging;
+            return;
+        }
+    }
+    CallLater("DecideState", kRetryTime, [this] { DecideState(); });
 }
 
-PigRestaurantPackagingWorker::States PigRestaurantPackagingWorker::NextErrand() {
-    if (SelectIfOneBurgerMachineHasBurger() && !HandIsFull()) return States::StackBurger;
-    if (stack->HandCount() == 0) return States::Wait;
-    if (Rng().Int(0, 2) == 1 && ChooseReception()) return States::AddBurgerToReception;
-    return PackagingWantsMore() ? States::AddBurgerToPackaging : States::Wait;
+void PigRestaurantPackagingWorker::CheckLines() {
+    lines.clear();
+    receptionStackPoints.clear();
+    const Ref<Line> line = Registry().payDesk;
+    if (!line) return;
+    lines.push_back(line);
+    receptionStackPoints.emplace_back(line->Owner().Parent()->Find("AddItem/ItemPosition"));
 }
 
 bool PigRestaurantPackagingWorker::SelectIfOneBurgerMachineHasBurger() {
@@ -51,15 +55,15 @@ bool PigRestaurantPackagingWorker::SelectIfOneBurgerMachineHasBurger() {
     return false;
 }
 
-bool PigRestaurantPackagingWorker::ChooseReception() {
-    const Ref<Line> line = Registry().payDesk;
-    if (!line || line->Owner().Get<Reception>()->itemHolder->ItemCount() >= stockLimit) return false;
-    receptionStackPoint = line->Owner().Parent()->Find("AddItem/ItemPosition");
-    return true;
-}
-
-bool PigRestaurantPackagingWorker::PackagingWantsMore() const {
-    return packaging->Owner().IsActive() && packagingMachine->ProcessedItemCount() < stockLimit;
+void PigRestaurantPackagingWorker::ChooseReception() {
+    bool anyWaiting = false;
+    for (int i = 0; i < Count(lines); ++i) {
+        if (lines[i]->CustomerCount() == 0) continue;
+        receptionStackPoint = receptionStackPoints[i];
+        anyWaiting = true;
+    }
+    if (!anyWaiting) receptionStackPoint = receptionStackPoints[Rng().Int(0, Count(lines))];
+    state = States::AddBurgerToReception;
 }
 
 bool PigRestaurantPackagingWorker::HandIsFull() const {

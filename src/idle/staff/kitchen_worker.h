@@ -7,6 +7,7 @@
 namespace spud {
 
 class FillingImageAction;
+class Line;
 class MachineBase;
 
 /// The kitchen worker: it fills its hands at a fryer, and takes the load to the counter or to the packaging
@@ -23,22 +24,19 @@ public:
     Ref<Object> packagingMachineInPoint;
     Ref<Object> packagingPoint;
     Ref<Object> packagingRotationPoint;
-    /// It brings no more to a counter, or a packaging machine, on which this many products lie unsold. Nothing
-    /// else bounds those columns.
-    int stockLimit = 16;
-
-    bool WorksIn(const Collider& zone) const override;
+    /// The counters that it supplies, and where to stand at each; looked up anew at every decision.
+    std::vector<Ref<Line>> lines;
+    std::vector<Ref<Object>> receptionStackPoints;
 
 private:
     void StartingToWork() override { DecideState(); }
     void Work() override;
 
     void DecideState();
-    States NextErrand();
+    void CheckLines();
     bool SelectIfOneBurgerMachineHasBurger();
-    /// False when there is no counter, or it has enough.
-    bool ChooseReception();
-    bool PackagingWantsMore() const;
+    /// A counter with customers, or else any.
+    void ChooseReception();
     bool HandIsFull() const;
 
     void StackBurger();

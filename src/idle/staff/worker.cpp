@@ -61,7 +61,9 @@ void Worker::Initialize() {
     buyButton->onClick.Subscribe(*this, &Worker::OnClickedBuyButton);
     adButton->onClick.Subscribe(*this, &Worker::OnClickedAdButton);
     closeButton->onClick.Subscribe(*this, &Worker::OnClickedCloseButton);
-    if (Bought()) EmployeeHired(true);
+    if (!Bought()) return;
+    EmployeeHired(true);
+    Destroy(camera);
 }
 
 bool Worker::Bought() const { return Prefs().GetInt(saveKey) > 0; }
@@ -115,7 +117,6 @@ void Worker::EmployeeHired(bool inStart) {
     collision->colliderTouched = nullptr;
     character->SetLocalEulerAngles(characteRotationAngle);
     groundCanvas->SetActive(false);
-    Destroy(camera);
     ClosePanel();
     Prefs().SetInt(saveKey, 1);
     if (!inStart) ReportTask(Missions::HireEmployee);

@@ -21,7 +21,7 @@ public:
     std::string saveName;  ///< ends the stored key, after the object's name
     float needDiamondCount = 0;
     Ref<Object> character;  ///< the model
-    Ref<Object> camera;     ///< the shot that introduces it; gone once it is hired
+    Ref<Object> camera;     ///< the shot that introduces it; gone from the next start once it is hired
     Ref<Object> upgradeCamera;
     Ref<OnboardingPoint> onboardingPoint;  ///< optional
     bool isGoingToFirstPos = false;
@@ -60,10 +60,6 @@ public:
     float Speed() const;
     void SetSpeed(float speed);
     void IncreaseSpeed(float increaseValue) { SetSpeed(Speed() + increaseValue); }
-
-    /// Whether this zone is part of its job. It walks through the others untouched, so that it never picks up
-    /// what it has nowhere to put down.
-    virtual bool WorksIn(const Collider& zone) const = 0;
 
 protected:
     void Created() override;

@@ -36,13 +36,7 @@ void WorkerCollision::Created() {
 }
 
 void WorkerCollision::TriggerEntered(Collider& other) {
-    if (other.isTrigger && worker->WorksIn(other) && worker->Bought())
-        CharacterCollision::TriggerEntered(other);
-}
-
-void WorkerCollision::TriggerStayed(Collider& other) {
-    // Hired on a zone, or having brushed a second one, it would otherwise stand in the first for ever.
-    if (!colliderTouched) TriggerEntered(other);
+    if (worker->Bought()) CharacterCollision::TriggerEntered(other);
 }
 
 void WorkerCollision::GetUpIfYouAreSittingAndTryToMove() {

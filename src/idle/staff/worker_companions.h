@@ -32,7 +32,6 @@ public:
     bool characterSitting = false;
 
     void TriggerEntered(Collider& other) override;
-    void TriggerStayed(Collider& other) override;
     bool UsesCashDesk() const override { return receptionWorker; }
     void GetUpIfYouAreSittingAndTryToMove() override;
 

@@ -3,6 +3,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/store.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/widget.h"
 #include "runner/level_buttons.h"
 #include "runner/level_manager.h"
 #include "runner/runner_music.h"
@@ -101,6 +102,37 @@ TEST_F(LevelButtonsTest, TheRestaurantButtonPointsAtItselfOnlyUntilItIsUsed) {
     EXPECT_TRUE(music.IsPlaying());
     Reopen();
     expectPlainButton();
+}
+
+TEST_F(LevelButtonsTest, TheRestaurantButtonFollowsTheLevelInOrdinaryAndBonusLevels) {
+    struct Case {
+        int level;
+        bool bonus, button, shakes, waiting;
+    };
+    // The restaurant opens at level 3. Before it a bonus level leaves the lock as the buttons were restored.
+    const Case cases[] = {{2, false, false, false, true}, {3, false, true, true, false},
+                          {4, false, true, false, false}, {2, true, false, false, true},
+                          {3, true, true, true, false},   {4, true, false, false, false}};
+    BootAtLevel(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << (c.bonus ? " bonus" : ""));
+        LM::StoreIndex(kFirstLevelBuildIndex + c.level - 1);
+        if (c.bonus) {
+            Scenes().Load(kBonusSceneName);
+        } else {
+            Scenes().Load(kFirstLevelBuildIndex);
+        }
+        const Widget& button = *Get("RestaurantButton").Parent()->Get<Widget>();
+        float least = kInfinity, most = -kInfinity;
+        for (int frame = 0; frame < 90; ++frame) {
+            Frames();
+            least = std::min(least, button.AnchoredPosition().x);
+            most = std::max(most, button.AnchoredPosition().x);
+        }
+        EXPECT_EQ(Shows("RestaurantButton"), c.button);
+        EXPECT_EQ(most - least > 90, c.shakes);
+        EXPECT_EQ(Shows("RestaurantWaiting"), c.waiting);
+    }
 }
 
 TEST_F(LevelButtonsTest, ALateBonusLevelShowsNeitherTheRestaurantNorItsLock) {

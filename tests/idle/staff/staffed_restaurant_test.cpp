@@ -34,13 +34,14 @@ int ObjectCount() {
     return count;
 }
 
-TEST_F(StaffedRestaurantTest, BothDesksKeepSellingWhileThePlayerOnlyCleansAndCollects) {
+TEST_F(StaffedRestaurantTest, BothDesksKeepSellingWhileThePlayerCleansCollectsAndCarriesTheBoxes) {
     OwnAllPads();
     for (const std::string name : {"Cashier", "KitchenWorker", "DriveThruCashier"})
         Prefs().SetInt("WorkerBought" + name, 1);
     framesPerSecond = 30;
     Open();
-    constexpr Chore kChores[] = {chores::ClearTables, chores::BinRubbish, chores::CollectBills};
+    constexpr Chore kChores[] = {chores::ClearTables, chores::BinRubbish, chores::CollectBills,
+                                 chores::FetchBoxes, chores::StockCounters};
     RestaurantPilot pilot(*finger, kChores);
     SalesCounter desks[] = {{Registry().payDesk}, {Restaurant().driveThruLine}};
 

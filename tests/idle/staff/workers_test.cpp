@@ -81,6 +81,7 @@ TEST_F(WorkerTest, GemsHireOnceAndForGood) {
     EXPECT_EQ(Gems(), 0);
     EXPECT_TRUE(HasInput());
     EXPECT_FALSE(CanvasManager::Instance()->isCanvasOpen);
+    EXPECT_TRUE(Cashier().camera) << "it goes at the next start";
     GemManager::Instance()->IncreaseCurrencyAndSave(50);
     Cashier().buyButton->onClick.Raise();
     EXPECT_EQ(Gems(), 50);
@@ -133,7 +134,6 @@ TEST_F(WorkerTest, ACashierServesWithThePlayerInItsZoneAndWalksHomeWhenReset) {
     Cashier().ResetWorker();
     ASSERT_TRUE(RunUntil([] { return Cashier().groundCanvas->IsActive(); }, 10));
     EXPECT_THAT(Cashier().Owner().Position(), IsNear(home, 1.1f));
-    EXPECT_TRUE(Registry().payment->paymentActiveForPlayer);
 }
 
 TEST_F(WorkerTest, TheKitchenWorkerLeavesThePackingToAPlayerOnTheRing) {
@@ -156,20 +156,18 @@ TEST_F(WorkerTest, TheKitchenWorkerLeavesThePackingToAPlayerOnTheRing) {
     EXPECT_TRUE(Cook().packaging->activeForPlayer);
 }
 
-TEST_F(WorkerTest, TheKitchenWorkerStopsAtFullStocksAndGoesOnWhenTheyShrink) {
+TEST_F(WorkerTest, WithThePackingRingOffTheKitchenWorkerTakesEveryLoadToTheCounter) {
     OwnAllPads();
     Prefs().SetInt("WorkerBoughtKitchenWorker", 1);
     Open();
-    Cook().stockLimit = 3;
-    // It shares the fryer's zone with a player who takes a load too.
-    WalkTo(Cook().burgerStackPoints[0]->Position());
-    RunFor(400);
-    EXPECT_EQ(Cook().state, Errand::Wait);
-    EXPECT_THAT(Counter().ItemCount(), testing::AllOf(testing::Ge(3), testing::Le(6)));
-    EXPECT_THAT(Restaurant().packagingMachine->ProcessedItemCount(), testing::AnyOf(3, 4));
-
-    while (const Ref<Object> bucket = Counter().GetItem()) bucket->Get<PoolObject>()->SendBackToPool();
-    EXPECT_TRUE(RunUntil([] { return Counter().ItemCount() > 0; }, 30));
+    Cook().packaging->Owner().SetActive(false);
+    const int waiting = Restaurant().packagingMachine->UnProcessedItemCount();
+    const int start = Counter().ItemCount();
+    ASSERT_TRUE(
+        RunUntil([&] { return Counter().ItemCount() >= start + 2 * Cook().stack->maxObjectCountInHand; }, 300));
+    EXPECT_EQ(Restaurant().packagingMachine->UnProcessedItemCount(), waiting);
+    ASSERT_EQ(Cook().lines.size(), 1);
+    EXPECT_EQ(Cook().lines[0], Registry().payDesk);
 }
 
 }  // namespace

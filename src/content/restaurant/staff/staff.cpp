@@ -6,7 +6,6 @@
 #include "content/restaurant/markers.h"
 #include "content/restaurant/restaurant_cameras.h"
 #include "content/restaurant/restaurant_player.h"
-#include "content/restaurant/staff/courier.h"
 #include "content/restaurant/staff/hiring_panel.h"
 #include "content/restaurant/staff/upgrade_pads.h"
 #include "content/restaurant/stations/stations.h"
@@ -47,9 +46,7 @@ Post PostOf(Job job) {
     }
     if (job == Job::Cashier)
         return {1, plan::kCashier, {"CASHIER", "Takes the payments at the counter for you!", "register"}};
-    return {2,
-            plan::kDriveThruCashier,
-            {"DRIVE-THRU", "Serves the cars, and brings a robot to fetch their boxes!", "car"}};
+    return {2, plan::kDriveThruCashier, {"DRIVE-THRU", "Takes the payments at the drive-thru for you!", "car"}};
 }
 
 std::vector<Ref<ChickenBucketMachine>> Fryers(const RestaurantParts& parts) {
@@ -59,10 +56,6 @@ std::vector<Ref<ChickenBucketMachine>> Fryers(const RestaurantParts& parts) {
             fryers.push_back(fryer);
     }
     return fryers;
-}
-
-Vec3 PackageZone(const RestaurantParts& parts) {
-    return Flattened(parts.restaurant.packagingMachine->Owner().Find("Output")->Position());
 }
 
 Worker& AddKitchenJob(Object& root, const RestaurantParts& parts) {
@@ -147,8 +140,6 @@ Worker& AddWorker(RestaurantParts& parts, Object& staff, const WorkerData& data)
     Object& upgrades = AddWorkerUpgrades(worker, data.upgrades, post.spots.upgrading).Owner();
     root.Add<WorkerUI>().upgrade = upgrades;
     worker.upgradeCamera = AddUpgradeCamera(parts, upgrades, root);
-    // No worker carries packages. Under the upgrades, the courier comes with the hiring and stays where it is.
-    if (data.job == Job::DriveThru) AddCourier(upgrades, PackageZone(parts), plan::kDriveThruDropOff);
     return worker;
 }
 

@@ -9,6 +9,8 @@ namespace spud::chores {
 
 // kitchen.cpp
 void FetchProducts(ErrandBoard& board);
+/// Only from the packing table: nobody else takes the boxes to the drive-thru.
+void FetchBoxes(ErrandBoard& board);
 void StockCounters(ErrandBoard& board);
 void FeedPackingTable(ErrandBoard& board);
 void PackBoxes(ErrandBoard& board);

@@ -56,11 +56,14 @@ bool IsForSale(const ErrandBoard& board, std::string_view product) {
     });
 }
 
-void FetchProducts(ErrandBoard& board) {
+namespace {
+
+void OfferProducts(ErrandBoard& board, bool boxesOnly) {
     for (Object* zone : board.Tagged(Tags::MachineOut)) {
         const Ref<MachineBase> machine = zone->GetInParent<MachineBase>();
         if (!machine->ThereAreProcessedItems()) continue;
         const std::string& product = machine->processedItems.back()->tag;
+        if (boxesOnly && product != Tags::ChickenBucketPackage) continue;
         const float need = Need(board, product);
         // What is in hand is delivered first.
         if (need == 0 || CountInHand(product) > 0) continue;
@@ -70,6 +73,12 @@ void FetchProducts(ErrandBoard& board) {
                      need >= urgency::kPressing && product == Tags::ChickenBucketPackage});
     }
 }
+
+}  // namespace
+
+void FetchProducts(ErrandBoard& board) { OfferProducts(board, false); }
+
+void FetchBoxes(ErrandBoard& board) { OfferProducts(board, true); }
 
 void StockCounters(ErrandBoard& board) {
     for (Object* zone : board.Tagged(Tags::ReceptionItemPlacer)) {
