@@ -64,6 +64,7 @@ TEST_F(StaffedRestaurantTest, TheAutopilotHiresWithGemsOrElseAVideoAndBuysLevels
     Prefs().SetFloat("Money", 100'000);
     Prefs().SetFloat("Gem", 12);
     Prefs().SetInt("SpinAdFree", 0);  // the gift wheel's gems would blur the count
+    Prefs().SetInt("FirstFree", 1);   // and so would a free gem bag's
     Open();
     const auto allLevelsBought = [] {
         const auto isComplete = [](const Ref<Upgrades>& pad) {
