@@ -48,7 +48,7 @@ std::string LedgerFault(const Store::Entries& before, const Store::Entries& afte
         const float had = Stored<float>(before, balance);
         const float has = Stored<float>(after, balance);
         if (has >= had) continue;
-        if (has < 0) return fmt::format("{} fell from {} to {}", balance, had, has);
+        if (has < 0) return fmt::format("a charge took {} from {} to {}, below 0", balance, had, has);
         if (had <= kLargestExactBalance && !Receipts(before, after).Cover(balance, had - has))
             return fmt::format("{} went from {} to {}, and no purchase was stored with it", balance, had, has);
     }
