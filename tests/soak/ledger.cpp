@@ -26,7 +26,10 @@ struct Receipts {
         for (const auto& entry : after) {
             const std::string& key = entry.first;
             if (key == kMoney || key == kGems) continue;
-            countRose |= Stored<int>(after, key) > Stored<int>(before, key);
+            const int had = Stored<int>(before, key);
+            const int has = Stored<int>(after, key);
+            // A purchase over a damaged flag for "owned" brings it down to 1.
+            countRose |= has > had || (has == 1 && had > 1);
             paidIn += std::max(0.0f, Stored<float>(after, key) - Stored<float>(before, key));
         }
     }
