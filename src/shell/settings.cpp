@@ -31,8 +31,9 @@ void Settings::Created() {
     FollowJoystickSetting();
 }
 
-void Settings::Destroyed() {
-    if (const auto sound = SoundManagerGeneral::Instance()) sound->musicSource->StopPlaying();
+void Settings::Started() {
+    const Ref<SoundManagerGeneral> sound = SoundManagerGeneral::Instance();
+    if (sound && IsOn(kMusicSettingKey)) sound->PlayMusic(GetAmbianceSound());
 }
 
 Ref<Slider> Settings::SetUpRow(std::string_view row, std::string_view key) {

@@ -27,9 +27,7 @@ public:
 
 private:
     void Created() override;
-    void Started() override { FollowMusicSetting(); }
-    /// The sound service outlives the restaurant, and would play on under the runner's music.
-    void Destroyed() override;
+    void Started() override;
     Ref<Slider> SetUpRow(std::string_view row, std::string_view key);
     void Flip(std::string_view key, Slider& slider);
     void FollowMusicSetting();
