@@ -31,6 +31,11 @@ void Settings::Created() {
     FollowJoystickSetting();
 }
 
+void Settings::Destroyed() {
+    if (const Ref<SoundManagerGeneral> sound = SoundManagerGeneral::Instance())
+        sound->musicSource->StopPlaying();
+}
+
 void Settings::Started() {
     const Ref<SoundManagerGeneral> sound = SoundManagerGeneral::Instance();
     if (sound && IsOn(kMusicSettingKey)) sound->PlayMusic(GetAmbianceSound());

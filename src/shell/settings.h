@@ -28,6 +28,8 @@ public:
 private:
     void Created() override;
     void Started() override;
+    /// The sound service outlives the restaurant, and its music would play on under the runner's own.
+    void Destroyed() override;
     Ref<Slider> SetUpRow(std::string_view row, std::string_view key);
     void Flip(std::string_view key, Slider& slider);
     void FollowMusicSetting();

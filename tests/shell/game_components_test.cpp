@@ -111,7 +111,7 @@ TEST_F(RestaurantShellTest, TenTripsToTheRestaurantKeepTheBalanceAndLeaveNothing
 
         Tap("PlayButton");
         RunFor(1.5);
-        EXPECT_TRUE(RunnerMusicPlays());
+        EXPECT_TRUE(RunnerMusicPlays() && !RestaurantMusicPlays());
         EXPECT_EQ(TextOf("MoneyPill"), std::to_string(7 * trip));
         if (trip == 1) objects = World::Current().ObjectCount();
     }
