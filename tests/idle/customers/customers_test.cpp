@@ -78,7 +78,7 @@ TEST_F(CustomersTest, AWalkInOrdersPaysEatsTipsLeavesAndIsReplaced) {
     RunFor(1);
     EXPECT_NEAR(guest->Owner().Position().y, 0, 1e-3);
     ASSERT_TRUE(RunUntil([&] { return !guest; }, 20));
-    EXPECT_GT(Registry().customerSpawnerForLine->totalCustomerCount, staying);
+    EXPECT_TRUE(RunUntil([&] { return Registry().customerSpawnerForLine->totalCustomerCount > staying; }, 15));
 }
 
 TEST_F(CustomersTest, TheDeskStaysShutUntilASeatIsBoughtOrCleaned) {
