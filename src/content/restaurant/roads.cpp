@@ -1,5 +1,5 @@
-// Cars keep to the left. So a driver in the lane sits on the counter's side, and one who leaves turns east into
-// the near half of the street, crossing nobody's way and never meeting the player.
+// The street's traffic and the drive-thru's cars. Cars keep to the left, so one that leaves the lane turns east
+// into the near half of the street.
 
 #include "content/restaurant/roads.h"
 
