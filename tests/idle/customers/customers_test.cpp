@@ -161,6 +161,8 @@ TEST_F(CustomersTest, GuestsWaitAtTheDoorOnlyOnALaterVisitAndExtraOnesStopAtTheC
         return Count(FindAllByType<WalkIn>());
     };
     EXPECT_EQ(guestsOnArrival(), 0);
+    RunFor(6.9);
+    EXPECT_EQ(Count(FindAllByType<WalkIn>()), 0) << "the first set off after 7 s at the soonest";
     EXPECT_THAT(guestsOnArrival(), testing::AnyOf(1, 2));
 
     const CustomerSpawnerForLine& spawner = *Registry().customerSpawnerForLine;
