@@ -76,7 +76,13 @@ TEST_F(DriveThruTest, TheLaneHoldsFiveCarsAndOneThatPaysFromAFullLaneIsNotReplac
     }
     RunFor(20);
     ASSERT_EQ(Lane().CustomerCount(), 5);
-    EXPECT_EQ(Lane().SecondCustomer()->Get<CustomerManager>()->CustomerInFrontInLine(), Lane().FirstCustomer());
+    Object& second = *Lane().SecondCustomer();
+    EXPECT_EQ(second.Get<CustomerManager>()->CustomerInFrontInLine(), Lane().FirstCustomer());
+    second.SetEulerAngles({0, 120, 0});
+    RunFor(1);
+    Vec3 ahead = Lane().Owner().Find("LookAtPoint")->Position() - second.Position();
+    ahead.y = 0;
+    EXPECT_GT(glm::dot(glm::normalize(ahead), second.Forward()), 0.999f) << "the second car faces the way out";
 
     Desk().Action(true, *Registry().idleCharacterAnimation);
     Frames(2);
