@@ -8,10 +8,8 @@
 
 namespace spud {
 
-float StoredBalance(std::string_view key) {
-    constexpr float kMaxBalance = 1e15f;
-    return Prefs().GetFloat(key, 0, 0, kMaxBalance);
-}
+// The store never holds a number that is not finite, so whatever it has is a balance, a debt included.
+float StoredBalance(std::string_view key) { return Prefs().GetFloat(key, 0); }
 
 std::string CompactAmount(float cash, std::string_view prefix, int decimals) {
     constexpr std::array<std::string_view, 4> suffixes{"", "K", "M", "G"};

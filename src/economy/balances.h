@@ -7,7 +7,7 @@
 
 namespace spud {
 
-/// A stored balance; 0 when it is missing or cannot be a balance.
+/// A stored balance as it stands, below 0 too; 0 when it is missing.
 float StoredBalance(std::string_view key);
 
 /// `prefix`, the amount in powers of a thousand and "", "K", "M" or "G"; from 1000 on with `decimals`

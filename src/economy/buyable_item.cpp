@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "economy/balances.h"
 #include "economy/buyable_item_ui.h"
 #include "economy/item_shop_menu.h"
 #include "economy/money_manager.h"
@@ -30,9 +29,6 @@ void BuyableItem::Created() {
     selected.Subscribe(*ui, &BuyableItemUI::OnSelected);
     ui->buyButton->onClick.Subscribe(*this, &BuyableItem::OnClickBuyButton);
     ui->highlightButton->onClick.Subscribe(*this, &BuyableItem::OnClickHiglightButton);
-    MoneyBalance::changed.Subscribe(*this, [this](float) {
-        if (IsRunning() && type == Types::Money) RefreshBuyButton();
-    });
 }
 
 void BuyableItem::FillCard() {

@@ -57,8 +57,6 @@ void BuyableCharacter::Initialize() {
     }
 }
 
-void BuyableCharacter::Update() { outline->SetActive(characterObjectInPlatform->IsActiveSelf()); }
-
 void BuyableCharacter::OpenCharacter() {
     Vibrations::Light(false);
     ShopManager& shop = *Registry().shopManager;

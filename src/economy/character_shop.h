@@ -30,7 +30,6 @@ public:
     Ref<Image> image;
     Ref<Text> name;
     Ref<Button> button;
-    Ref<Object> outline;  ///< shown while this character is on the platform
 
     bool IsOwned() const;
     void OpenCharacter();
@@ -39,7 +38,6 @@ public:
 private:
     void Created() override;
     void Enabled() override { Initialize(); }
-    void Update() override;
     void Initialize();
     std::string SaveKey() const;
 };

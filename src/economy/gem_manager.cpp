@@ -61,8 +61,11 @@ void CurrencyBaseManager::InitializeCurrency(std::string_view key) {
 }
 
 void GemManager::Created() {
-    if (instance) return RefuseDuplicateSingleton(*this);
-    instance = this;
+    {
+        const std::scoped_lock registering(_lock);
+        if (instance && instance.Get() != this) return RefuseDuplicateSingleton(*this);
+        instance = this;
+    }
     InitializeCurrency(kGemKey);
     prefix.clear();
     currencyObjectValue = 1;

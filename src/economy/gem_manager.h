@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,7 @@ protected:
     void Created() override;
 
 private:
+    static inline std::mutex _lock;  ///< makes the test and the registration one step
     static inline Ref<GemManager> instance;
 };
 

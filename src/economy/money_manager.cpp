@@ -11,8 +11,6 @@ namespace {
 constexpr float kUnitInterval = 0.05f;  // seconds
 constexpr float kPulseTime = 0.05f;     // seconds, each way
 constexpr float kPulseGrowth = 1.2f;
-/// Each pulse grows from the size that the one before left, so a long payout would swell without end.
-constexpr float kLargestPulse = 1.4f;
 
 }  // namespace
 
@@ -60,8 +58,8 @@ Sequence MoneyManager::CreditUnit(PendingCredits::Ticket ticket) {
         deliver();
         co_return;
     }
-    const float swollen = std::min(moneyTargetInUI->LocalScale().x * kPulseGrowth, kLargestPulse);
-    Tween::Scale(*moneyTargetInUI, swollen, kPulseTime).SetEase(Ease::Linear);
+    Tween::Scale(*moneyTargetInUI, moneyTargetInUI->LocalScale().x * kPulseGrowth, kPulseTime)
+        .SetEase(Ease::Linear);
     co_await Seconds(kPulseTime);
     Tween::Scale(*moneyTargetInUI, 1, kPulseTime)
         .SetEase(Ease::Linear)

@@ -43,9 +43,6 @@ void DailyRewardManager::Started() {
 void DailyRewardManager::Open() {
     CanvasManager& panels = *CanvasManager::Instance();
     if (panels.isCanvasOpen) return;
-    // The restored pads show their camera shots at this very time, and would give the input back under the
-    // window.
-    Registry().HoldInput(*this);
     panels.OpenCanvas(*openableCanvas);
     claim->interactable = true;
 }
@@ -77,7 +74,6 @@ void DailyRewardManager::Claim() {
 Sequence DailyRewardManager::CloseSoon() {
     co_await Seconds(kClosingDelay);
     CanvasManager::Instance()->CloseCanvas(*openableCanvas);
-    Registry().ReleaseInput(*this);
 }
 
 }  // namespace spud

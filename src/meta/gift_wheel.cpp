@@ -104,7 +104,7 @@ void RVGiftWheel::LabelPrizes() {
 
 void RVGiftWheel::Open() {
     isOpen = true;
-    Registry().HoldInput(*this);
+    Registry().CloseAllClickableUIs();
     Registry().joystickControl->StopMovement();
     wheelAnimator->SetEnabled(false);
     wheelCam->SetActive(true);
@@ -126,7 +126,7 @@ void RVGiftWheel::Close() {
     Registry().joystickControl->StartMovement();
     uiCanvas->SetActive(false);
     wheelCam->SetActive(false);
-    Registry().ReleaseInput(*this);
+    Registry().OpenAllClickableUIs();
 }
 
 void RVGiftWheel::FadeBackdrop(float alpha) {

@@ -48,8 +48,7 @@ void OfflineRewardManager::CalculateReward() {
 }
 
 Sequence OfflineRewardManager::OpenWhenFree() {
-    // Held while it waits too, so that the buttons do not flash up between two windows.
-    Registry().HoldInput(*this);
+    Registry().StopAndCloseInput();
     while (CanvasManager::Instance()->isCanvasOpen) co_await Seconds(0);
     CanvasManager::Instance()->OpenCanvas(*openableCanvas);
     claimBtnAd->interactable = VideoOffer::IsAvailable();
@@ -73,8 +72,8 @@ void OfflineRewardManager::OnClickClaimBtnAD() {
 
 Sequence OfflineRewardManager::CloseSoon() {
     co_await Seconds(kClosingDelay);
+    Registry().OpenJoystick();
     CanvasManager::Instance()->CloseCanvas(*openableCanvas);
-    Registry().ReleaseInput(*this);
 }
 
 }  // namespace spud

@@ -63,13 +63,12 @@ void RestoreObjects(const Onboardings& step) {
 
 OnboardingPoint& Onboardings::Point() const { return *transform->Get<OnboardingPoint>(); }
 
-float Onboardings::MoneyWanted() const {
-    if (needMoney) return static_cast<float>(moneyNeed);
-    return buyScript ? buyScript->Cost() - buyScript->OpenedPart() : 0;
+bool Onboardings::LacksMoneyNeed() const {
+    return needMoney && MoneyManager::Instance()->money < static_cast<float>(moneyNeed);
 }
 
-bool Onboardings::IsShortOfMoney() const {
-    return (needMoney || buyScript) && MoneyManager::Instance()->money < MoneyWanted();
+bool Onboardings::LacksPadPrice() const {
+    return buyScript && MoneyManager::Instance()->money < buyScript->Cost() - buyScript->OpenedPart();
 }
 
 // Setting up
@@ -133,8 +132,6 @@ const Onboardings* Onboarding::CurrentStep() const {
     return pending == onboardings.end() ? nullptr : &*pending;
 }
 
-bool Onboarding::IsPresenting() const { return !isInTransitioProcess && currentTarget != Vec3{0}; }
-
 void Onboarding::LateUpdate() {
     // Asked in every frame, because the pads of an earlier visit come back one after another.
     const Onboardings* step = CurrentStep();
@@ -150,8 +147,10 @@ void Onboarding::Dispatch() {
     if (!step) return;
     if (!isItsTurnAlready && step->Point().HasAccepted()) return step->Point().Complete();
 
-    if (step->needMoney || step->buyScript) {
-        isWaitForMoney = step->IsShortOfMoney();
+    if (step->needMoney) {
+        isWaitForMoney = step->LacksMoneyNeed();
+    } else if (step->buyScript) {
+        isWaitForMoney = step->LacksPadPrice();
     } else if (step->needItem) {
         return WaitForItems(*step);
     } else if (step->needObjectOpened) {
@@ -177,17 +176,20 @@ void Onboarding::WaitForItems(const Onboardings& step) {
         Present(step);
         OpenHelper(step.helperImageText, step.helperText);
     }
-    isWaitForItem = true;
-    if (ItemCount() == 0 || !std::exchange(workedOnce, false)) return;
+    if (ItemCount() == 0) {
+        isWaitForItem = true;
+        return;
+    }
+    if (!std::exchange(workedOnce, false)) return;
     CallLater(kItemFollowUpDelay, [this, point = Ref<OnboardingPoint>(step.Point())] {
-        // Another step of this kind may follow.
-        workedOnce = true;
+        isWaitForItem = false;
         TellOnboarding(point);
     });
 }
 
 void Onboarding::CountItems(const Onboardings& step) {
-    if (onboardingHelperText->GetText() != step.helperText) OpenHelper(step.helperImageText, step.helperText);
+    // Only the text: such a step is never presented, unless it is the very first.
+    onboardingHelperText->SetText(step.helperText);
     isWaitForItem = ItemCount() < step.itemCountNeed;
     ShowItemBar(isWaitForItem);
     if (!isWaitForItem) step.Point().NextTutorial();
@@ -230,11 +232,6 @@ Sequence Onboarding::EndShot(Ref<Object> camera) {
     if (camera) camera->SetActive(false);
     co_await Seconds(2 * transitionTimeBetweenCameras);
     Destroy(camera);
-}
-
-void Onboarding::Redirect(Vec3 target, const std::string& image, const std::string& text) {
-    currentTarget = target;
-    if (onboardingHelperText->GetText() != text) OpenHelper(image, text);
 }
 
 // Completing

@@ -48,9 +48,11 @@ struct Onboardings {
     std::string helperText;
 
     OnboardingPoint& Point() const;
-    /// The balance that it waits for; 0 when it waits for none.
-    float MoneyWanted() const;
-    bool IsShortOfMoney() const;
+    /// The wallet holds less than `moneyNeed`, when it needs money.
+    bool LacksMoneyNeed() const;
+    /// The wallet holds less than what the pad still asks, when it has a pad.
+    bool LacksPadPrice() const;
+    bool IsShortOfMoney() const { return LacksMoneyNeed() || LacksPadPrice(); }
 };
 
 /// Leads a new player through the restaurant, step by step. Its object follows the player and turns to the
@@ -85,16 +87,12 @@ public:
 
     /// The first that is not completed, or null.
     const Onboardings* CurrentStep() const;
-    /// The current step's hint is up.
-    bool IsPresenting() const;
     /// Completes the step of this marker.
     void SetOnboardingShowed(Object& tra, bool inStart);
     /// Tells the point in half a second, if the player has something on the back by then.
     void SetNext(Ref<OnboardingPoint> onboardingPoint);
     /// This pad's price was settled without money.
     void StopWaitingForMoney(const BuyNewThing& pad);
-    /// Points elsewhere, and says something else, until the next step is presented.
-    void Redirect(Vec3 target, const std::string& image, const std::string& text);
 
 private:
     void Created() override;
@@ -128,7 +126,7 @@ private:
     Ref<IdleCharacterStack> stack;
     SequenceId presentation = SequenceId::None;
     bool arrowActive = false;
-    bool workedOnce = true;    ///< the follow-up of an item step without a count is not under way
+    bool workedOnce = true;    ///< an item step without a count may still be followed up, once a visit
     float arrowStartingY = 0;  ///< metres
 };
 

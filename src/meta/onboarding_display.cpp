@@ -65,10 +65,13 @@ void Onboarding::ShowItemBar(bool shown) {
 }
 
 void Onboarding::UpdateArrow() {
-    const Onboardings* step = CurrentStep();
-    if (!step || currentTarget == Vec3{0}) return CloseArrow();
+    constexpr float kNoTarget = 1e-10f;  // square metres
+    if (glm::dot(currentTarget, currentTarget) < kNoTarget) return CloseArrow();
+    // The step counted so far, which is the one shown unless a later one was done ahead of its turn.
+    if (currentOnboardingNumber >= Count(onboardings)) return CloseArrow();
+    const Onboardings* step = &onboardings[currentOnboardingNumber];
     if (step->dontNeedArrow) {
-        if (step->arrow2D) step->arrow2D->SetActive(!(step->needMoney && step->IsShortOfMoney()));
+        if (step->arrow2D) step->arrow2D->SetActive(!step->LacksMoneyNeed());
         return;
     }
     if (step->IsShortOfMoney()) return CloseArrow();

@@ -49,8 +49,7 @@ void SpecialAnimalPopup::Pay(int gems) {
 
 void SpecialAnimalPopup::Close() {
     // The buttons come back at once, and the stick when the camera has.
-    Registry().ReleaseInput(*this);
-    Registry().StopAndCloseInput();
+    Registry().OpenAllClickableUIs();
     specialAnimal->Get<PoolObject>()->SendBackToPool();
     CharacterStack& stack = PlayerStack();
     stack.CheckIfCharacterCarryingSomethingInHandAfterCharacterChanged();
@@ -67,7 +66,8 @@ void SpecialAnimal::TriggerEntered(Collider& other) {
     if (!other.Owner().HasTag(Tags::Player) || popup->Owner().IsActive()) return;
     popup->specialAnimal = Owner();
     popup->Owner().SetActive(true);
-    Registry().HoldInput(*popup);
+    Registry().StopAndCloseInput();
+    Registry().CloseAllClickableUIs();
     PlayerStack().CloseAllHandStacks();
     PlayerStack().frontCamera->SetActive(true);
 }

@@ -11,8 +11,6 @@ void TutorialManager::OpenTutorial(std::string name, float remainingTime, float 
 Sequence TutorialManager::OpenTutorialByName(std::string name, float time, float startingTime) {
     CloseTutorial();
     co_await Seconds(startingTime);
-    // Another hint may have come up during the wait, and nothing would ever close it.
-    CloseTutorial();
     tutorial = Owner().Find(name);
     tutorial->SetActive(true);
     co_await Seconds(time);

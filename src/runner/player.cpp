@@ -3,7 +3,6 @@
 #include "platform/physics/collider.h"
 #include "platform/tween/tween.h"
 #include "runner/floors.h"
-#include "runner/potato_line.h"
 #include "runner/potato_link.h"
 #include "runner/run_manager.h"
 #include "runner/swerve_controller.h"
@@ -28,11 +27,8 @@ void Player::TriggerEntered(Collider& other) {
 void Player::ZipZip(Object& zipzip) {
     const Object& target = *zipzip.Find("Target");
     const Vec3 landing{target.Position().x, GetClosestZemin(target).y + kRideHeight, target.Position().z};
-    MainPlatformManager& line = *Owner().Get<MainPlatformManager>();
     if (target.Position().y < Owner().Position().y) {
-        Tween::MoveY(Owner(), landing.y, kRampTime).SetEase(Ease::Linear).OnComplete([&line] {
-            line.BringToPlayersFloor();
-        });
+        Tween::MoveY(Owner(), landing.y, kRampTime).SetEase(Ease::Linear);
         Tween::MoveZ(Owner(), landing.z, kRampTime).SetEase(Ease::Linear);
         return;
     }
@@ -40,9 +36,8 @@ void Player::ZipZip(Object& zipzip) {
 
     const Ref<SwerveController> si = Owner().Get<SwerveController>();
     si->spX = 0;
-    Tween::Jump(Owner(), landing, kRampJumpPower, 1, kRampTime).SetEase(Ease::Linear).OnComplete([si, &line] {
+    Tween::Jump(Owner(), landing, kRampJumpPower, 1, kRampTime).SetEase(Ease::Linear).OnComplete([si] {
         si->SetFirstgSpeed();
-        line.BringToPlayersFloor();
     });
 }
 

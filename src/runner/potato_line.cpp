@@ -2,7 +2,6 @@
 
 #include "platform/physics/collider.h"
 #include "platform/tween/tween.h"
-#include "runner/floors.h"
 #include "runner/potato.h"
 #include "runner/potato_link.h"
 #include "runner/run_manager.h"
@@ -12,12 +11,6 @@
 #include "shell/vibrations.h"
 
 namespace spud {
-namespace {
-
-constexpr float kFloorGap = 1;      ///< metres; a dip goes less deep, and a raised floor is higher
-constexpr float kClimbTime = 0.2f;  ///< seconds
-
-}  // namespace
 
 void MainPlatformManager::TriggerEntered(Collider& other) { Touch(*this, other.Owner()); }
 
@@ -42,15 +35,6 @@ void MainPlatformManager::Join(Component& toucher, Object& potato) {
     RefreshLags();
     toucher.Run(TolvaranScale());
     SetFirstPotatoAsMainPotato();
-}
-
-void MainPlatformManager::BringToPlayersFloor() {
-    for (int i = 1; i < Count(platformList); ++i) {
-        Object& potato = *platformList[i];
-        const float height = RideHeightNear(Owner());
-        if (potato.Get<PotatoX>()->isFlying || std::abs(potato.Position().y - height) < kFloorGap) continue;
-        Tween::MoveY(potato, height, kClimbTime).SetEase(Ease::Linear);
-    }
 }
 
 void MainPlatformManager::RefreshLags() {

@@ -27,9 +27,6 @@ public:
     void Join(Component& toucher, Object& potato);
     /// The further ahead a potato is, the later it follows the player sideways.
     void RefreshLags();
-    /// Once the player has come up or down a ramp, a potato of the line that stayed on the other floor is
-    /// brought to his. Else it would run on beneath the others, and bump into what stands down there for ever.
-    void BringToPlayersFloor();
     bool IsFront(Object& potato) const { return platformList.back().Get() == &potato; }
 
     void TriggerEntered(Collider& other) override;

@@ -9,7 +9,6 @@
 #include "runner/floors.h"
 #include "runner/potato.h"
 #include "runner/potato_line.h"
-#include "runner/swerve_controller.h"
 #include "runner/track_tags.h"
 #include "shell/lists.h"
 
@@ -83,8 +82,7 @@ void PlatformManager::ThrowThis() {
     if (potatoX->isFlying) return;
 
     Vec3 landing = Owner().Position();
-    // Kept within the steering's reach, or it would hang in the air beside the track.
-    landing.x = player->Get<SwerveController>()->Reachable(landing.x + Rng().Float(-2.5f, 2.5f));
+    landing.x += Rng().Float(-2.5f, 2.5f);
     landing.z += Rng().Float(15, 20);
     const Vec3 lowerFloor = potatoX->PotatoPosYBugFixerForDusus(landing);
     if (lowerFloor != Vec3{0}) landing.y = lowerFloor.y + kRideHeight;

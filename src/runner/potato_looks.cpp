@@ -22,8 +22,7 @@ std::vector<Material> MaterialsOf(const ShopItemMaterialLoader& skin) {
 
 void PotatoX::Enabled() {
     const ShopItemMaterialLoader& skin = *Owner().Get<ShopItemMaterialLoader>();
-    // The skin door refreshes potatoes in the middle of a run, and must not make a fried one look raw.
-    Paint(0, PisirildiMi ? skin.GetFriedMaterial() : skin.GetNormalMaterial());
+    Paint(0, skin.GetNormalMaterial());
     MoneyIncomePerPotato = ItemShopManager::Instance()->SelectedPotatoIncome();
 }
 

@@ -17,19 +17,13 @@ constexpr int kKnockbackTweenId = 5;
 
 void PotatoX::GoDownAndUp() {
     PlaySound(SoundManager::SoundType::Kizartma, false);
-    // A dip that begins during another, or in flight, must come back to the floor and not to where it began.
-    if (!dip.IsPlaying() && !isFlying) restingHeight = Owner().Position().y;
-    dip.Kill();
-    dip = Tween::Timeline(Owner())
-              .Append(Tween::MoveY(Owner(), restingHeight - kDipDepth, 0.3f).SetEase(Ease::Linear))
-              .Append(Tween::MoveY(Owner(), restingHeight, 0.4f).SetEase(Ease::Linear));
+    Tween::MoveY(Owner(), Owner().Position().y - kDipDepth, 0.3f).SetEase(Ease::Linear).OnComplete([this] {
+        Tween::MoveY(Owner(), Owner().Position().y + kDipDepth, 0.4f).SetEase(Ease::Linear);
+    });
 }
 
 void PotatoX::KnockBack() {
-    const GManager& run = *GManager::Instance();
-    // A ramp ahead may have taken the steering away, and without it the line would hit this obstacle for ever.
-    if (!run.IsFinishLineReached) run.si->spX = run.si->FirstSpeed.x;
-    Object& player = *run.Player;
+    Object& player = *GManager::Instance()->Player;
     Tween::MoveZ(player, player.Position().z - 10, 2).SetEase(Ease::Linear).SetId(kKnockbackTweenId);
     Run(StopMoving());
 }
@@ -46,7 +40,7 @@ void PotatoX::ZipZip(Object& zipzip) {
         if (OpenRamp(zipzip)) JumpUp(zipzip, landing);
         return;
     }
-    BeginFlight(landing);
+    BeginFlight();
     Tween::MoveY(Owner(), landing.y, kRampTime).SetEase(Ease::Linear).OnComplete([this] { EndFlight(); });
     Tween::MoveZ(Owner(), landing.z, kRampTime).SetEase(Ease::Linear);
 }
@@ -58,7 +52,7 @@ bool PotatoX::OpenRamp(Object& ramp) {
     if (state.isActive || state.isActiveDoubleCheck) return state.IsOpen();
     state.isActiveDoubleCheck = !CheckIfItIsLastPotato();
     if (state.isActiveDoubleCheck) return false;
-    state.Open();
+    state.isActive = true;
     Object& player = *GManager::Instance()->Player;
     Tween::MoveX(player, Owner().Position().x, 0.1f);
     // Coming from the side he may have reached the ramp first. He must enter it anew, or be left behind.
@@ -68,7 +62,7 @@ bool PotatoX::OpenRamp(Object& ramp) {
 
 void PotatoX::JumpUp(Object& ramp, Vec3 landing) {
     ramp.Get<spud::ZipZip>()->Flash();
-    BeginFlight(landing);
+    BeginFlight();
     GManager::Instance()->si->spX = 0;
     Tween::Jump(Owner(), landing, kRampJumpPower, 1, kRampTime).SetEase(Ease::Linear).OnComplete([this] {
         EndFlight();
@@ -78,10 +72,7 @@ void PotatoX::JumpUp(Object& ramp, Vec3 landing) {
     if (isItMainPotato) ramp.Parent()->Get<PlatformKat>()->EnableShadowOnGround(true);
 }
 
-void PotatoX::BeginFlight(Vec3 landing) {
-    isFlying = true;
-    restingHeight = landing.y;
-}
+void PotatoX::BeginFlight() { isFlying = true; }
 
 void PotatoX::EndFlight() {
     isFlying = false;

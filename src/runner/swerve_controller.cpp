@@ -1,6 +1,5 @@
 #include "runner/swerve_controller.h"
 
-#include "platform/core/game_clock.h"
 #include "platform/core/input.h"
 #include "platform/physics/body.h"
 #include "runner/run_manager.h"
@@ -29,11 +28,9 @@ void SwerveController::PhysicsStep() {
 void SwerveController::SwerveHan() { mX = SidewaysDrag(); }
 
 void SwerveController::ClampPos() {
-    const float x = Reachable(Owner().Position().x);
-    if (x != Owner().Position().x) ChangeX(Owner(), x);
-    // The step ahead is held back as well, or a hard drag would be drawn beyond the rail until the next one.
-    const float next = x + rg->velocity.x * kPhysicsStep;
-    if (Reachable(next) != next) rg->velocity.x = (Reachable(next) - x) / kPhysicsStep;
+    const float x = Owner().Position().x;
+    if (x > clampX) ChangeX(Owner(), clampX);
+    if (x < -clampX) ChangeX(Owner(), -clampX);
 }
 
 void SwerveController::SetZeroVelocity() { rg->velocity = Vec3{0}; }

@@ -24,8 +24,6 @@ public:
     void SetZeroVelocity();
     /// The swerve amount: the drag read in the last step.
     float SwerveAou() const { return mX; }
-    /// The nearest x that the line can reach.
-    float Reachable(float x) const { return useClampX ? glm::clamp(x, -clampX, clampX) : x; }
 
 private:
     void Created() override;

@@ -11,12 +11,6 @@
 
 namespace spud {
 
-void ZipZip::Open() {
-    isActive = true;
-    float& width = Owner().Get<BoxCollider>()->size.x;
-    width = std::max(width, openWidth);
-}
-
 void ZipZip::Flash() {
     const auto showLook = [looks = Owner().Find("obj")](int shown) {
         for (const int look : {0, 1}) looks->Child(look)->SetActive(look == shown);

@@ -19,10 +19,6 @@ public:
     bool isActive = false;             ///< the front potato has opened it for the line
     bool isActiveDoubleCheck = false;  ///< another potato came first, so it stays off
 
-    /// Once open, its trigger is this wide, so that nobody further back misses it and splits the line.
-    float openWidth = 0;
-
-    void Open();
     bool IsOpen() const { return isActive && !isActiveDoubleCheck; }
     /// Shows its second look for a moment.
     void Flash();

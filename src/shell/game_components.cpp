@@ -1,7 +1,5 @@
 #include "shell/game_components.h"
 
-#include <algorithm>
-
 #include "idle/customers/line.h"
 #include "idle/production/restaurant_components.h"
 #include "platform/scene/object.h"
@@ -9,7 +7,6 @@
 #include "runner/runner_music.h"
 #include "shell/canvas_manager.h"
 #include "shell/clickables.h"
-#include "shell/lists.h"
 
 namespace spud {
 
@@ -21,7 +18,6 @@ void GameComponents::StopAndCloseInput() {
 }
 
 void GameComponents::OpenJoystick() {
-    if (IsInputHeld()) return;
     floatingJoystick->Owner().Child(0)->SetActive(false);
     joystickCanvas->SetActive(true);
 }
@@ -34,37 +30,27 @@ void GameComponents::CloseAllClickableUIs() {
     if (std::exchange(clickableUIsClosed, true)) return;
     const auto buttons = Clickables();
     for (size_t i = 0; i < kClickableCount; ++i) HideClickable(buttons[i], wasShown[i]);
-    if (payDesk) payDesk->CloseItemPointer();
-    if (potatoRestaurantComponents) potatoRestaurantComponents->CloseAllPointers();
+    CloseAllPointers();
 }
 
 void GameComponents::OpenAllClickableUIs() {
-    // Whatever closes while a panel or a camera shot still has the screen leaves the buttons to it.
+    // A camera shot that ends behind the calendar would otherwise put the buttons over it.
     const Ref<CanvasManager> panels = CanvasManager::Instance();
-    if (IsInputHeld() || (panels && panels->isCanvasOpen)) return;
+    if (panels && panels->isCanvasOpen) return;
     clickableUIsClosed = false;
     const auto buttons = Clickables();
     for (size_t i = 0; i < kClickableCount; ++i) RestoreClickable(buttons[i], wasShown[i]);
+    OpenAllPointers();
+}
+
+void GameComponents::CloseAllPointers() {
+    if (payDesk) payDesk->CloseItemPointer();
+    if (const auto restaurant = Owner().Get<PotatoRestaurantComponents>()) restaurant->CloseAllPointers();
+}
+
+void GameComponents::OpenAllPointers() {
     if (payDesk) payDesk->CheckCustomerCountForPointer();
-    if (potatoRestaurantComponents) potatoRestaurantComponents->OpenAllPointers();
-}
-
-void GameComponents::HoldInput(Component& holder) {
-    inputHolders.emplace_back(holder);
-    StopAndCloseInput();
-    CloseAllClickableUIs();
-}
-
-void GameComponents::ReleaseInput(Component& holder) {
-    Remove(inputHolders, holder);
-    OpenJoystick();
-    OpenAllClickableUIs();
-}
-
-bool GameComponents::IsInputHeld() const {
-    // The sequence that would have released it has ended with a deactivated object.
-    return std::any_of(inputHolders.begin(), inputHolders.end(),
-                       [](const Ref<Component>& holder) { return holder && holder->Owner().IsActive(); });
+    if (const auto restaurant = Owner().Get<PotatoRestaurantComponents>()) restaurant->OpenAllPointers();
 }
 
 }  // namespace spud

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "platform/core/color.h"
 #include "shell/singleton.h"
@@ -78,20 +77,18 @@ public:
     void OpenJoystick();
     /// Of several closes in a row only the first remembers which buttons were shown.
     void CloseAllClickableUIs();
+    /// Not while a window of the CanvasManager is open: that window gives them back when it closes.
     void OpenAllClickableUIs();
-    /// Takes the stick and the buttons, and lets nobody give them back until every holder has released them or
-    /// is gone. For what may overlap, such as a camera shot and a window that opens by itself.
-    void HoldInput(Component& holder);
-    void ReleaseInput(Component& holder);
+    /// The pointers over the cash desk, the drive-thru and the machines.
+    void CloseAllPointers();
+    void OpenAllPointers();
 
 private:
     static constexpr size_t kClickableCount = 6;
 
     void Started() override;
     std::array<Ref<Object>, kClickableCount> Clickables() const;
-    bool IsInputHeld() const;
 
-    std::vector<Ref<Component>> inputHolders;
     std::array<bool, kClickableCount> wasShown{true, true, true, true, true, true};
 };
 

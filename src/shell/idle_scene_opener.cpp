@@ -13,20 +13,12 @@ void IdleSceneOpener::Created() {
     button->onClick.Subscribe(*this, &IdleSceneOpener::OpenScene);
 }
 
-void IdleSceneOpener::Enabled() {
-    exclamationMark->SetActive(true);
-    if (Prefs().GetInt(idleButtonClickedSaveKey, 0, 0, 1) != 0) HidePointers();
-}
-
-void IdleSceneOpener::HidePointers() {
-    exclamationMark->SetActive(false);
-    Owner().Parent()->Child(0)->SetActive(false);
-    Owner().Find("Hand")->SetActive(false);
-}
+void IdleSceneOpener::Enabled() { exclamationMark->SetActive(Prefs().GetInt(idleButtonClickedSaveKey) == 0); }
 
 void IdleSceneOpener::OpenScene() {
     TakeBillboardsBack();
-    HidePointers();
+    Owner().Parent()->Child(0)->SetActive(false);
+    Owner().Find("Hand")->SetActive(false);
     BackgroundSoundCheckForPotato::Silence();
     Prefs().SetInt(idleButtonClickedSaveKey, 1);
     Scenes().Load(sceneCount);

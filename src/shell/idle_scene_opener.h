@@ -16,13 +16,12 @@ public:
     Ref<Object> exclamationMark;  ///< shown until the button has been used once
     std::string idleButtonClickedSaveKey = "IdleButtonClickedSaveKey";
 
+    /// Also hides the glow behind the button (its parent's first child) and the hand.
     void OpenScene();
 
 private:
     void Created() override;
     void Enabled() override;
-    /// The mark, the glow and the hand, which lead a new player to the button.
-    void HidePointers();
 };
 
 }  // namespace spud

@@ -10,8 +10,10 @@ constexpr float kPopInTime = 0.5f;
 
 }  // namespace
 
-void Scaling::RememberScale() {
-    // Only once: an object that is popped in before it is first shown is created while it is still flat.
+void Scaling::Created() { finalScale = Owner().LocalScale(); }
+
+// A pop-in that begins before the object was ever shown has no scale from its creation yet.
+void Scaling::Scale() {
     if (LengthSquared(finalScale) < 1e-10f) finalScale = Owner().LocalScale();
 }
 

@@ -8,13 +8,12 @@ namespace spud {
 /// Base of the pop-ins for things that have just been bought.
 class Scaling : public Component {
 public:
-    Vec3 finalScale{0};
+    Vec3 finalScale{0};  ///< the scale that a pop-in ends at: the one the object was created with
 
-    virtual void Scale() { RememberScale(); }
+    virtual void Scale();
 
 private:
-    void Created() override { RememberScale(); }
-    void RememberScale();
+    void Created() override;
 };
 
 /// Grows out of the floor.

@@ -29,12 +29,9 @@ void PauseRun(bool paused) {
 
 }  // namespace
 
-void CreateMissingSettings() {
-    for (const auto key : {kVibrationSettingKey, kMusicSettingKey, kSoundSettingKey}) Prefs().EnsureInt(key, 1);
-}
-
 void SettingManager::Created() {
-    CreateMissingSettings();
+    // Sound, music and vibration are on for a player who has not chosen yet.
+    for (const auto key : {kVibrationSettingKey, kMusicSettingKey, kSoundSettingKey}) Prefs().EnsureInt(key, 1);
     for (const char* name : {"Music", "Sound", "Vibration"}) Draw(*Owner().Find(name), 1);
 }
 

@@ -6,16 +6,6 @@
 
 namespace spud {
 
-/// Switches sound, music and vibration on for a player who has not chosen yet.
-void CreateMissingSettings();
-
-/// On something that is active from the start. The runner's window is not created until it is first opened,
-/// and the sound service takes a missing key for "off".
-class DefaultSettings : public Component {
-private:
-    void Created() override { CreateMissingSettings(); }
-};
-
 /// The runner's settings window, which pauses the run while it is shown. Its children "Music", "Sound" and
 /// "Vibration" are the switches, each drawn by the animator of its fourth child, such as "MusicButtonLock".
 class SettingManager : public Component {

@@ -32,7 +32,13 @@ void Settings::Created() {
 }
 
 void Settings::Destroyed() {
-    if (const auto sound = SoundManagerGeneral::Instance()) sound->musicSource->StopPlaying();
+    if (const Ref<SoundManagerGeneral> sound = SoundManagerGeneral::Instance())
+        sound->musicSource->StopPlaying();
+}
+
+void Settings::Started() {
+    const Ref<SoundManagerGeneral> sound = SoundManagerGeneral::Instance();
+    if (sound && IsOn(kMusicSettingKey)) sound->PlayMusic(GetAmbianceSound());
 }
 
 Ref<Slider> Settings::SetUpRow(std::string_view row, std::string_view key) {

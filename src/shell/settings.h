@@ -27,8 +27,8 @@ public:
 
 private:
     void Created() override;
-    void Started() override { FollowMusicSetting(); }
-    /// The sound service outlives the restaurant, and would play on under the runner's music.
+    void Started() override;
+    /// The sound service outlives the restaurant, and its music would play on under the runner's own.
     void Destroyed() override;
     Ref<Slider> SetUpRow(std::string_view row, std::string_view key);
     void Flip(std::string_view key, Slider& slider);

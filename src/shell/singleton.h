@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "platform/scene/component.h"
 
 namespace spud {
@@ -17,11 +19,14 @@ public:
 
 protected:
     void Created() override {
+        const std::scoped_lock registering(_lock);
         if (instance && instance.Get() != this) return RefuseDuplicateSingleton(*this);
         instance = static_cast<T*>(this);
     }
 
 private:
+    /// Makes the test and the registration one step. Each manager type has its own.
+    static inline std::mutex _lock;
     static inline Ref<T> instance;
 };
 

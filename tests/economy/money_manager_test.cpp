@@ -1,5 +1,6 @@
 #include "economy/money_manager.h"
 
+#include "platform/storage/store.h"
 #include "support/finish_test.h"
 
 namespace spud {
@@ -17,6 +18,16 @@ TEST_F(RunnerWallet, ShortensThousands) {
         EXPECT_EQ(TextOf("MoneyPill"), text);
         EXPECT_EQ(StoredMoney(), balance);
     }
+}
+
+TEST_F(RunnerWallet, ADebtIsReadAndShownAsStored) {
+    Prefs().SetFloat("Money", -50);
+    Prefs().SetFloat("Gem", -5);
+    Boot();
+    EXPECT_EQ(TextOf("MoneyPill"), "-50");
+    EXPECT_EQ(TextOf("GemCounter"), "-5");
+    EXPECT_EQ(StoredMoney(), -50);
+    EXPECT_EQ(Prefs().GetFloat("Gem"), -5);
 }
 
 TEST_F(RunnerWallet, CreditsTwentyUnitsASecondAtAnyFrameRateAndCountsOnlyEarnings) {

@@ -32,6 +32,13 @@ TEST_F(PackMoneyManagerTest, BothWalletsShowAndChangeOneBalance) {
     EXPECT_EQ(MoneyBalance::Get(), 1199);
 }
 
+TEST_F(PackMoneyManagerTest, ADebtIsReadAndShownAsStored) {
+    Prefs().SetFloat("Money", -20);
+    Open();
+    EXPECT_EQ(TextOf("MoneyPill"), "$-20");
+    EXPECT_EQ(MoneyBalance::Get(), -20);
+}
+
 TEST_F(PackMoneyManagerTest, EveryPathPaysItsTotal) {
     struct Case {
         const char* name;

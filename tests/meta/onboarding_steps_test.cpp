@@ -7,7 +7,6 @@
 #include "meta/hints.h"
 #include "meta/item_pointer.h"
 #include "meta/onboarding.h"
-#include "meta/onboarding_aids.h"
 #include "meta/onboarding_point.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_atlas.h"
@@ -26,8 +25,7 @@ protected:
             Object& root = scene.Add("Guide");
             onboarding = root.Add<Onboarding>();
             AddGuidingArrows(root);
-            SavingHint unused;
-            AddHelperPanel(MakeScreenCanvas(scene.Add("GuideCanvas"), 0), *onboarding, unused);
+            AddHelperPanel(MakeScreenCanvas(scene.Add("GuideCanvas"), 0), *onboarding);
             for (Onboardings step : steps) {
                 step.transform = scene.Add("Step" + std::to_string(points.size()), {5, 0, 5});
                 points.emplace_back(step.transform->Add<OnboardingPoint>());
@@ -64,7 +62,7 @@ TEST_F(OnboardingStepsTest, AnItemStepCountsToThreeAlsoRightAfterAnotherStep) {
     EXPECT_FALSE(onboarding->bar->IsActive());
 }
 
-TEST_F(OnboardingStepsTest, ItemStepsWithoutACountEndASecondAfterAnyItem) {
+TEST_F(OnboardingStepsTest, AnItemEndsTheFirstItemStepWithoutACountASecondLaterAndNoOtherInTheVisit) {
     Begin({{.needItem = true, .helperText = "one"},
            {.needItem = true, .helperText = "two"},
            {.helperText = "last"}});
@@ -74,7 +72,10 @@ TEST_F(OnboardingStepsTest, ItemStepsWithoutACountEndASecondAfterAnyItem) {
     EXPECT_EQ(HelperText(), "one");
     RunFor(0.2);
     EXPECT_EQ(HelperText(), "two");
-    RunFor(1.1);
+    RunFor(3);
+    EXPECT_EQ(HelperText(), "two");
+    points[1]->NextTutorial();
+    Frames(2);
     EXPECT_EQ(HelperText(), "last");
 }
 

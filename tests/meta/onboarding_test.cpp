@@ -48,7 +48,7 @@ TEST_F(OnboardingTest, FollowingTheHintsFromAFreshInstallFinishesIt) {
     OpenAgain();
     RunFor(3);
     EXPECT_EQ(StepName(), "");
-    for (const char* name : {"Step/Background", "CubeDown", "PlayButton/Hand", "StartingMoney"})
+    for (const char* name : {"Helper/Background", "CubeDown", "PlayButton/Hand", "StartingMoney"})
         EXPECT_FALSE(Get(name).IsActive()) << name;
 }
 
@@ -90,35 +90,19 @@ TEST_F(OnboardingTest, TheStartingMoneyPaysForTheFirstPurchasesOnceHoweverTheGam
     EXPECT_TRUE(FollowUntil([] { return StepName() == "WaitForBurger" || StepName() == "ServeFries"; }, 40));
 }
 
-TEST_F(OnboardingTest, AStepThatCannotBeAffordedSaysHowMuchIsMissingAndMayBePaidBitByBit) {
+TEST_F(OnboardingTest, APurchaseStepWaitsWithoutAnArrowUntilItCanBePaidAndMayBePaidBitByBit) {
     Prefs().SetInt("StartingBillsTakenChickenRestaurant", 1000);
     Prefs().SetFloat("Money", 12);
     Open();
     RunFor(3);
-    EXPECT_EQ(TextOf("SaveMoney/Bar"), "12/30");
-    EXPECT_TRUE(Get("SaveMoney").IsActive());
+    EXPECT_EQ(StepName(), "BuyCounter");
     EXPECT_FALSE(Get("CubeDown").IsActive());
 
     WalkTo(plan::kCounter);
     RunFor(2);
-    EXPECT_EQ(TextOf("SaveMoney/Bar"), "0/18");
+    EXPECT_FALSE(Get("CubeDown").IsActive());
     MoneyBalance::Set(18);
     EXPECT_TRUE(RunUntil([] { return StepName() == "BuyFryer"; }, 3));
-}
-
-TEST_F(OnboardingTest, TheHintLeadsBackToTheFryerWhileTheGuestHasNothingToEat) {
-    OwnPads({"CounterPad", "FryerPad1", "TablePad1"});
-    Completed({"TakeStartingMoney", "BuyCounter", "BuyFryer", "BuyTable", "WaitForBurger", "TakeFries",
-               "ServeFries"});
-    Open();
-    RunFor(3);
-    EXPECT_EQ(StepName(), "WaitForGuest");
-    EXPECT_GT(Target().z, plan::kCashDesk.z + 2);
-    EXPECT_TRUE(Get("Onboarding/Cube").IsActive());
-
-    CarryBuckets(1);
-    RunFor(1);
-    EXPECT_THAT(Target(), IsNear(plan::kCounterDropOff));
 }
 
 TEST_F(OnboardingTest, OnceItIsOverTheCounterKeepsItsBillsOverARestart) {

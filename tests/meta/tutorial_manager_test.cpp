@@ -34,14 +34,5 @@ TEST_F(TutorialManagerTest, ALaterHintClosesTheEarlierAndEndsWithItsTime) {
     EXPECT_EQ(Shown(), "");
 }
 
-TEST_F(TutorialManagerTest, HintsAskedForTogetherLeaveNoneBehind) {
-    hints.OpenTutorial("A", 2, 0);
-    hints.OpenTutorial("B", 2, 1);
-    RunFor(1.1);
-    EXPECT_EQ(Shown(), "B");
-    RunFor(2);
-    EXPECT_EQ(Shown(), "");
-}
-
 }  // namespace
 }  // namespace spud

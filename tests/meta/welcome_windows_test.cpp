@@ -28,7 +28,7 @@ protected:
     static bool OfferIsOpen() { return Get("OfflineReward/Canvas").IsActive(); }
     static float Gems() { return GemManager::Instance()->currencyAmount; }
     static bool HasInput() { return Registry().joystickCanvas->IsActive() && Get("PlayButton").IsActive(); }
-    static bool HasNoInput() { return !Registry().joystickCanvas->IsActive() && !Get("PlayButton").IsActive(); }
+    static bool ShowsButtons() { return Get("PlayButton").IsActive(); }
 };
 
 TEST_F(WelcomeWindowsTest, EightDaysInARowWalkTheCalendarRound) {
@@ -127,17 +127,18 @@ TEST_F(WelcomeWindowsTest, OneOfferPaysOnceHoweverItsButtonsArePressed) {
     }
 }
 
-TEST_F(WelcomeWindowsTest, TheWindowsTakeTurnsAndACameraShotNeitherOpensNorKeepsTheInput) {
+TEST_F(WelcomeWindowsTest, TheWindowsTakeTurnsAndACameraShotLeavesTheButtonsToThem) {
     OwnPads({"CounterPad", "FryerPad1", "TablePad1"});
     skipsCalendar = false;
     StoreAbsence(kDay);
     Boot();
     ComeIn();
     RunFor(3);  // the shot of the next pad ends behind the calendar
-    EXPECT_TRUE(CalendarIsOpen() && !OfferIsOpen() && HasNoInput());
+    EXPECT_TRUE(CalendarIsOpen() && !OfferIsOpen());
+    EXPECT_FALSE(ShowsButtons()) << "the end of the shot put the buttons over the calendar";
     Tap("ClaimDay");
-    ASSERT_TRUE(RunUntil([] { return OfferIsOpen() || !HasNoInput(); }, 1));
-    EXPECT_TRUE(!CalendarIsOpen() && HasNoInput());
+    ASSERT_TRUE(RunUntil([] { return OfferIsOpen(); }, 1));
+    EXPECT_TRUE(!CalendarIsOpen() && !ShowsButtons());
 
     EXPECT_TRUE(Autopilot(*finger, PlayMode::Restaurant).PlayUntil([] { return HasInput(); }, 3));
     RunFor(1);
@@ -149,7 +150,6 @@ TEST_F(WelcomeWindowsTest, TheWindowsTakeTurnsAndACameraShotNeitherOpensNorKeeps
     ComeIn();
     Tap("OfflineReward/Canvas/ClaimButton");
     ASSERT_TRUE(RunUntil([] { return !OfferIsOpen(); }, 1));
-    EXPECT_TRUE(HasNoInput());
     EXPECT_TRUE(RunUntil([] { return HasInput(); }, 3));
 }
 

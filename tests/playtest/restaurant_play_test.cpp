@@ -13,6 +13,7 @@
 #include "platform/navigation/navigation.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/services/rewarded_videos.h"
 #include "platform/storage/store.h"
 #include "playtest/autopilot/autopilot.h"
 #include "playtest/monkey.h"
@@ -161,6 +162,8 @@ TEST_F(RestaurantPlayTest, ReopeningAtAnyPointRestoresPadsPilesAndBalance) {
 TEST_F(RestaurantPlayTest, TenRoundTripsKeepTheBalanceAndLeaveNothingBehind) {
     KeepTheGiftWheelWaiting();
     StartWith(kTwoLevelsEarnings);
+    // A tip jar that the player passes on the way out would fill its ring and pay for its video.
+    Videos().SetMode(VideoMode::None);
     std::vector<int> objectCounts;
     for (int trip = 0; trip < 10; ++trip) {
         SCOPED_TRACE(testing::Message() << "trip " << trip);

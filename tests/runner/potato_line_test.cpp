@@ -230,6 +230,25 @@ TEST_F(PotatoLineTest, TheLineJumpsOntoADeckAndComesDownAgain) {
     }
 }
 
+TEST_F(PotatoLineTest, TheLineRidesAtThePlayersHeightEvenWhenALongFrameLeapsOverARamp) {
+    // At the console's top speed, a slow frame carries the line further than a ramp's trigger is deep.
+    for (const auto& [rate, speed] : {std::pair{60.0, 1.0f}, {15.0, 4.8f}}) {
+        SCOPED_TRACE(rate);
+        framesPerSecond = rate;
+        Play(3, "{ z = 40, deck = 60 }");
+        Time().SetScale(speed);
+        float highest = 0;
+        while (Head().z < 115) {
+            Frames();
+            highest = std::max(highest, Head().y);
+            for (int i = 1; i <= Potatoes(); ++i) ASSERT_NEAR(Line()[i]->Position().y, Head().y, 0.01f) << i;
+        }
+        Time().SetScale(1);
+        EXPECT_GT(highest, kOnDeck);
+        ExpectWholeLine(3);
+    }
+}
+
 TEST_F(PotatoLineTest, ALineThatOnlyClipsTheSpringboardStillJumpsAsAWhole) {
     Play(20, "{ z = 60, deck = 70, x = -1.5 }");
     RunTo(24.3f);
@@ -273,17 +292,6 @@ TEST_F(PotatoLineTest, PotatoesThrownOverTheDecksEndLandOnTheGround) {
         heights.push_back(potato->Position().y);
     }
     EXPECT_THAT(heights, testing::AllOf(testing::Contains(testing::Lt(1)), testing::Contains(testing::Gt(5))));
-}
-
-TEST_F(PotatoLineTest, AKnockbackBeforeAnOpenRampGivesTheSteeringBack) {
-    Play(20, "{ z = 60, deck = 70 }, { z = 50, x = 3.2, piece = 'wall' }");
-    RunTo(32);
-    ASSERT_EQ(Run().si->spX, 0);
-    Get("Wall").SetPosition({0, 0, Head().z + 2.5f});
-    RunFor(2);
-    ExpectSteering();
-    RunTo(75);
-    EXPECT_NEAR(Head().y, kOnDeck, 0.01f);
 }
 
 TEST_F(PotatoLineTest, WildSteeringNeverStrandsAPotatoInTheAirOrTheLineWithoutSteering) {

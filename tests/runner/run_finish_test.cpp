@@ -107,9 +107,6 @@ TEST_F(RunFinish, NewControlWinFollowsTheFrontPotatoOrTheFifth) {
     Boot();
     for (const auto& [potatoes, followed] : {std::pair{3, 3}, {8, 5}}) {
         Enter(3);
-        Object& trigger = NewObject("Trigger", Get("FinishX").Position());
-        trigger.Add<BoxCollider>(Vec3{10, 4, 2}).AsTrigger();
-        trigger.Add<NewControlWin>();
         ApproachFinish(potatoes);
         ASSERT_TRUE(RunUntil([] { return Level().IsFinishLineReached; }, 5));
         EXPECT_EQ(Level().finishCam->follow, Level().mainPlatformManager->platformList[followed]);

@@ -51,21 +51,31 @@ TEST_F(PresentationTest, PicksAndShufflesReachEveryOutcome) {
     EXPECT_THROW(RandomItem(std::array<int, 0>{}), std::out_of_range);
 }
 
-TEST_F(PresentationTest, APopInEndsAtFullSizeAlsoWhenItBeginsBeforeTheObjectIsShown) {
+TEST_F(PresentationTest, APopInGrowsAgainEachTimeToTheScaleTheObjectWasCreatedWith) {
     for (const bool onlyY : {true, false}) {
         Object& object = NewObject();
-        object.SetActive(false);
         object.SetLocalScale(2);
         Scaling& scaling =
             onlyY ? static_cast<Scaling&>(object.Add<ScaleOnlyY>()) : object.Add<ScaleThreeAxis>();
+        object.SetLocalScale(3);
         for (int round = 0; round < 2; ++round) {
             scaling.Scale();
-            object.SetActive(true);
             EXPECT_THAT(object.LocalScale(), IsNear(onlyY ? Vec3{2, 0, 2} : Vec3{0}));
             RunFor(0.55);
             EXPECT_THAT(object.LocalScale(), IsNear(Vec3{2}));
         }
     }
+}
+
+TEST_F(PresentationTest, APopInBegunBeforeTheObjectIsFirstShownEndsAtFullSize) {
+    Object& object = NewObject();
+    object.SetActive(false);
+    object.SetLocalScale(2);
+    object.Add<ScaleThreeAxis>().Scale();
+    object.SetActive(true);
+    EXPECT_THAT(object.LocalScale(), IsNear(Vec3{0}));
+    RunFor(0.55);
+    EXPECT_THAT(object.LocalScale(), IsNear(Vec3{2}));
 }
 
 TEST_F(PresentationTest, SignsFaceTheCameraOnceOrAlways) {

@@ -26,7 +26,10 @@ struct Receipts {
         for (const auto& entry : after) {
             const std::string& key = entry.first;
             if (key == kMoney || key == kGems) continue;
-            countRose |= Stored<int>(after, key) > Stored<int>(before, key);
+            const int had = Stored<int>(before, key);
+            const int has = Stored<int>(after, key);
+            // A purchase over a damaged flag for "owned" brings it down to 1.
+            countRose |= has > had || (has == 1 && had > 1);
             paidIn += std::max(0.0f, Stored<float>(after, key) - Stored<float>(before, key));
         }
     }
@@ -48,7 +51,7 @@ std::string LedgerFault(const Store::Entries& before, const Store::Entries& afte
         const float had = Stored<float>(before, balance);
         const float has = Stored<float>(after, balance);
         if (has >= had) continue;
-        if (has < 0) return fmt::format("{} fell from {} to {}", balance, had, has);
+        if (has < 0) return fmt::format("a charge took {} from {} to {}, below 0", balance, had, has);
         if (had <= kLargestExactBalance && !Receipts(before, after).Cover(balance, had - has))
             return fmt::format("{} went from {} to {}, and no purchase was stored with it", balance, had, has);
     }

@@ -1,21 +1,20 @@
-// Cars keep to the left. So a driver in the lane sits on the counter's side, and one who leaves turns east into
-// the near half of the street, crossing nobody's way and never meeting the player.
+// The street's traffic and the drive-thru's cars. Cars keep to the left, so one that leaves the lane turns east
+// into the near half of the street.
 
 #include "content/restaurant/roads.h"
-
-#include <cmath>
 
 #include "content/art/toy_cars.h"
 #include "content/game_data.h"
 #include "content/restaurant/floor_plan.h"
 #include "content/restaurant/restaurant_parts.h"
 #include "content/restaurant/walk_ins.h"
-#include "idle/customers/car_movement.h"
+#include "idle/customers/ai_movement.h"
 #include "idle/customers/customer_companions.h"
 #include "idle/customers/customer_spawner.h"
 #include "idle/customers/traffic.h"
 #include "idle/production/restaurant_components.h"
 #include "platform/animation/animator.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/physics/body.h"
 
 namespace spud {
@@ -24,7 +23,10 @@ namespace {
 // Metres.
 constexpr float kOutOfSight = 40;  ///< along the street, from the door
 constexpr float kSensorLength = 1.6f;
-constexpr float kBendRadius = 3.6f;
+/// The cars of the drive-thru come and go out of sight, where the ground still bears them.
+constexpr float kLaneTop = 42;
+constexpr float kStreetEnd = 29.5f;
+constexpr float kKerbWidth = 0.4f;
 /// The cars of one direction all drive this far, each from a start of its own. That makes the street a ring:
 /// a car that starts again keeps its place among the others, and never lands on one.
 constexpr float kRunLength = 150;
@@ -60,66 +62,54 @@ Car& AddPassingCar(Object& street, Object& ends, float direction, float start, f
     return car;
 }
 
-void AddTraffic(RestaurantParts& parts, DriveThruRoad& road) {
+void AddTraffic(RestaurantParts& parts) {
     Object& street = parts.scene.Add("Traffic");
     street.Add<CarManager>();
     Object& ends = parts.scene.Add("TrafficEnds");
     const float speed = parts.data.visitors.trafficSpeed;
     for (const float start : kRunStarts) {
-        road.traffic.emplace_back(AddPassingCar(street, ends, 1, start, speed));
+        AddPassingCar(street, ends, 1, start, speed);
         AddPassingCar(street, ends, -1, start, speed);
     }
 }
 
-DriveThruRoad& AddRoad(RestaurantParts& parts) {
-    auto& road = parts.scene.Add("DriveThruRoad").Add<DriveThruRoad>();
-    const float x = plan::kDriveThruHead.x;
-    const float z = StreetZ(1);
-    // It begins well behind the spawn point, for cars that come hard on each other's heels.
-    road.path.push_back({x, 0, plan::kLane.max.y + 5 * kToyCarLength});
-    for (int step = 0; step <= 6; ++step) {
-        const float angle = glm::radians(15.0f * static_cast<float>(step));
-        road.path.push_back(
-            {x + kBendRadius * (1 - std::cos(angle)), 0, z + kBendRadius * (1 - std::sin(angle))});
-    }
-    road.path.push_back({kOutOfSight, 0, z});
-
-    road.giveWayPoint = {x, 0, plan::kStreet.max.y + kToyCarLength / 2};
-    road.junction = {{x - kToyCarLength, z - 1}, {x + kToyCarLength, z + 1}};
-    constexpr float kPullOutTime = 1.4f;  // seconds until the traffic can see a car that has set off
-    const float notice = parts.data.visitors.trafficSpeed * kPullOutTime;
-    road.approach = {road.junction.min - Vec2{notice, 0}, road.junction.max};
-    return road;
+/// A low wall in the east half of the lane, unseen, which keeps the cars to the lane until they reach the
+/// street: the way round it is the way they drive.
+void AddLaneKerb(RestaurantParts& parts) {
+    Object& kerb = parts.scene.Add("LaneKerb");
+    const float x = plan::kLane.max.x - 1 + kKerbWidth / 2;
+    const float length = kLaneTop - plan::kStreet.max.y;
+    kerb.SetPosition({x, 0, plan::kStreet.max.y + length / 2});
+    kerb.Add<BoxCollider>(Vec3{kKerbWidth, 0.5f, length}, Vec3{0, 0.25f, 0});
 }
 
-void BuildCustomerCar(Object& root, int look, DriveThruRoad& road, float speed) {
+void BuildCustomerCar(Object& root, int look, float speed) {
     root.name = "CustomerCar";
     BuildToyCar(root, look, 0);
     AddHull(root);
-    auto& movement = root.Add<CarMovement>();
-    movement.road = road;
-    movement.topSpeed = speed;
-    movement.spacing = kToyCarLength + 0.6f;
-    movement.wheelBase = kToyCarWheelBase;
-    movement.wheelRadius = kToyCarWheelRadius;
+    NavAgent& agent = root.Add<NavAgent>();
+    agent.speed = speed;
+    agent.acceleration = 9;
+    agent.angularSpeed = 200;
+    agent.radius = kToyCarWidth / 2 + 0.15f;
+    root.Add<CustomerMovement>();
     root.Add<CustomerAnimation>().animator = root.Get<Animator>();
     AddCustomerBubble(root, 2.6f);
 }
 
-void AddCarSpawner(RestaurantParts& parts, DriveThruRoad& road) {
+void AddCarSpawner(RestaurantParts& parts) {
     const VisitorsTuning::DriveThru& tuning = parts.data.visitors.driveThru;
     Object& root = parts.scene.Add("CustomerCars");
     auto& spawner = root.Add<CustomerSpawnerForDriveThru>();
     for (int look = 0; look < kToyCarLooks; ++look) {
         spawner.customers.emplace_back(
-            [look, &road, &tuning](Object& car) { BuildCustomerCar(car, look, road, tuning.speed); });
+            [look, &tuning](Object& car) { BuildCustomerCar(car, look, tuning.speed); });
     }
     spawner.spawnCountInStart = tuning.cars;
     spawner.minTimeForNewSpawn = tuning.shortestDelay;
     spawner.maxTimeForNewSpawn = tuning.longestDelay;
-    spawner.spawnPoint = {
-        root.AddChild("SpawnPoint", {plan::kDriveThruHead.x, 0, plan::kLane.max.y - kToyCarLength})};
-    spawner.leavePoint = {root.AddChild("LeavePoint", road.path.back())};
+    spawner.spawnPoint = {root.AddChild("SpawnPoint", {plan::kDriveThruHead.x, 0, kLaneTop - kToyCarLength})};
+    spawner.leavePoint = {root.AddChild("LeavePoint", {kStreetEnd, 0, StreetZ(1)})};
     root.SetActive(false);
     parts.restaurant.carSpawner = spawner;
 }
@@ -127,9 +117,9 @@ void AddCarSpawner(RestaurantParts& parts, DriveThruRoad& road) {
 }  // namespace
 
 void AddCars(RestaurantParts& parts) {
-    DriveThruRoad& road = AddRoad(parts);
-    AddTraffic(parts, road);
-    AddCarSpawner(parts, road);
+    AddTraffic(parts);
+    AddLaneKerb(parts);
+    AddCarSpawner(parts);
 }
 
 }  // namespace spud

@@ -17,12 +17,9 @@ ServiceTuning::Fryer ReadFryer(const DataNode& fryer) {
 }
 
 ServiceTuning::WalkIns ReadWalkIns(const DataNode& walkIns) {
-    walkIns.AllowOnly({"speed", "first_batch", "most", "shortest_delay", "longest_delay"});
+    walkIns.AllowOnly({"speed", "first_batch"});
     // More than nine would queue out of the door.
-    const int firstBatch = walkIns["first_batch"].Int(2, 9);
-    const float shortestDelay = walkIns["shortest_delay"].Float(0, 120);
-    return {walkIns["speed"].Float(1, 8), firstBatch, walkIns["most"].Int(firstBatch, 9), shortestDelay,
-            walkIns["longest_delay"].Float(shortestDelay, 120)};
+    return {walkIns["speed"].Float(1, 8), walkIns["first_batch"].Int(2, 9)};
 }
 
 int SpotCount(PadData::Sells sells) {

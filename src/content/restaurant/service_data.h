@@ -18,9 +18,6 @@ struct ServiceTuning {
     struct WalkIns {
         float speed = 0;
         int firstBatch = 0;
-        int most = 0;
-        float shortestDelay = 0;
-        float longestDelay = 0;
     };
 
     Fryer fryer;

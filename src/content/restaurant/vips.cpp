@@ -12,7 +12,6 @@
 #include "content/restaurant/walk_ins.h"
 #include "content/ui/canvases.h"
 #include "content/ui/flourishes.h"
-#include "content/ui/meters.h"
 #include "content/ui/panels.h"
 #include "idle/customers/vip_customer.h"
 #include "idle/customers/vip_dialog.h"
@@ -52,13 +51,12 @@ void AddSparkle(Object& vip) {
     AddEffect(vip, "Sparkle", glitter, kUp * 1.4f);
 }
 
-void AddPatienceSign(Object& floorCanvas) {
-    const Vec2 size{230, 130};
-    Object& sign = AddFloatingCanvas(floorCanvas, "Patience", {0, 3.9f, 0}, size);
+void AddVipSign(Object& floorCanvas) {
+    const Vec2 size{230, 100};
+    Object& sign = AddFloatingCanvas(floorCanvas, "Sign", {0, 3.9f, 0}, size);
     Object& card = AddCard(sign, "Card", Centered(size), kPurple, 40);
     card.Add<PopIn>();
-    AddLabel(card, "Text", "VIP", Centered({200, 80}, {0, 20}), 72, kYellow);
-    AddBar(card, "Bar", Centered({190, 36}, {0, -36}), kGold).fill.Owner().Add<VipPatienceMeter>();
+    AddLabel(card, "Text", "VIP", Centered({200, 80}), 72, kYellow);
 }
 
 void AddOffer(Object& window, Sprite portrait, int bills) {
@@ -71,8 +69,6 @@ void AddOffer(Object& window, Sprite portrait, int bills) {
     AddText(window, "Promise", "Serve me first, and I pay twice!", Centered({760, 70}, {0, -70}), 44);
     AddIcon(window, "Bills", "money", Centered({120, 120}, {-110, -170}));
     AddLabel(window, "Reward", fmt::format("x{}", 2 * bills), Centered({240, 120}, {70, -170}), 96, kGreen);
-    AddIcon(window, "Clock", "clock", Centered({64, 64}, {-270, -272}));
-    AddBar(window, "Patience", Centered({520, 44}, {36, -272}), kGold).fill.Owner().Add<VipPatienceMeter>();
 }
 
 /// One button with two looks, of which the dialog shows one.
@@ -109,7 +105,7 @@ void BuildVip(Object& root, int look, const VisitorsTuning::Vip& tuning) {
     auto& vip = root.Add<VIPCustomerManagerForChickenRestaurant>();
     vip.floorCanvas = root.AddChild("FloorCanvas");
     vip.floorCanvas->SetActive(false);
-    AddPatienceSign(*vip.floorCanvas);
+    AddVipSign(*vip.floorCanvas);
     const FloorZone zone = AddFloorZone(*vip.floorCanvas, "Canvas", "VipRing", Tags::VipAcception, kRingOffset,
                                         {"crown", kPurple, true});
     auto& ring = zone.trigger.Add<VIPCustomerFillingCanvas>();

@@ -84,9 +84,6 @@ void AddWalkIns(RestaurantParts& parts) {
         spawner.customers.emplace_back(
             [&look, &tuning](Object& guest) { BuildGuest(guest, look, tuning.speed); });
     spawner.spawnCountInStart = tuning.firstBatch;
-    spawner.maxCustomerCount = static_cast<uint8_t>(tuning.most);
-    spawner.minTimeForNewSpawn = tuning.shortestDelay;
-    spawner.maxTimeForNewSpawn = tuning.longestDelay;
 
     for (const Vec3 entry : plan::kCustomerEntries) {
         // Those who come and those who go keep to their own side of the pavement.

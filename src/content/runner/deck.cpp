@@ -104,9 +104,7 @@ ZipZip& AddSpringboard(Object& section, const DeckSpec& deck, float jumpLength) 
     AddModel(looks, "Resting", SpringboardModel(deck.rampWidth, kGreen), Vec3{0}, {.glow = 0.3f});
     AddModel(looks, "Sprung", SpringboardModel(deck.rampWidth, kLime), kUp * 0.15f, {.glow = 0.6f})
         .SetActive(false);
-    ZipZip& state = ramp.Add<ZipZip>();
-    state.openWidth = 4 * kHalfWidth;
-    return state;
+    return ramp.Add<ZipZip>();
 }
 
 void AddExit(Object& section, float end, float slideLength) {

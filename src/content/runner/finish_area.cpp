@@ -64,6 +64,7 @@ void AddFinishLine(Object& area) {
     AddBanner(area);
     AddTrigger(area, "FinishX", track_tags::kFinishLine, 0, track::kTriggerDepth);
     AddTrigger(area, "FinishZero", "Untagged", 2, track::kTriggerDepth).Add<FinishZero>();
+    AddTrigger(area, "NewControlWin", "Untagged", 0, track::kTriggerDepth).Add<NewControlWin>();
 }
 
 void AddCup(Object& area, std::string_view tag, float z, float size, Color color, Vec3 hop) {

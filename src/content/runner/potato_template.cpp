@@ -60,7 +60,7 @@ void BuildPotato(Object& root, const GameData& data) {
     root.Add<SphereCollider>(track::kPotatoRadius).AsTrigger();
 
     FollowConstraint& constraint = root.Add<FollowConstraint>();
-    constraint.followX = constraint.followY = false;  // x is smoothed and y is tweened
+    constraint.followX = false;  // the link smooths it, so that the line bends as it is steered
     constraint.SetEnabled(false);
 
     AddPotatoSkins(root, data);

@@ -46,7 +46,6 @@ void AddRunnerSettings(Object& screenCanvas) {
     AddSwitchRow(manager, "Vibration", 2, "vibration");
 
     Object& panel = parts.panel.root;
-    parts.gear.Owner().Add<DefaultSettings>();
     parts.gear.onClick.Subscribe(panel, [&panel] { panel.SetActive(true); });
     parts.panel.close->onClick.Subscribe(panel, [&panel] { panel.SetActive(false); });
 }

@@ -74,7 +74,6 @@ BuyableCharacter& AddCharacterCard(Object& grid, const std::vector<CharacterOffe
     card.characterImage = card.lockedImage =
         PortraitOf(model.name, PartsOf(*model.Find("Person")), {.viewAngles = {8, 200, 0}});
     card.image = face.portrait;
-    card.outline = face.outline;
     card.name = AddText(root, "Label", "", {kBottomLeft, kBottomRight, kCenter, {0, 56}, {-40, 76}}, 56);
     // Beside the pictures, which would otherwise turn grey while this card is the one pressed.
     card.button = AddWidget(root, "Preview").Add<Button>();

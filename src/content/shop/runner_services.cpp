@@ -51,7 +51,7 @@ Holder& AddHolder(Object& root, std::string name) {
 
 Object& AddRestaurantButton(Object& area) {
     Object& slot = AddWidget(area, "Restaurant", hud::RightSlot(1));
-    // The opener hides its parent's first child for good, so that must be a mere eye-catcher.
+    // A press on the opener hides its parent's first child, so that must be a mere eye-catcher.
     AddSunburst(slot, Centered({340, 340}), palette::kYellow);
     const ButtonParts parts = AddIconButton(slot, "RestaurantButton", Centered(Vec2{hud::kSideButtonSize}),
                                             palette::kAmber, "restaurant", "DINER");

@@ -80,8 +80,8 @@ Object& AddSelectedMark(Object& card, const Placement& placement) {
 
 BuyableItemUI& AddCardFace(Object& root, const CardLayout& layout, Color tint) {
     auto& ui = root.Add<BuyableItemUI>();
+    ui.outline = AddShopCardOutline(root);
     const ShopCardParts face = AddShopCardFace(root, layout.picture, layout.portrait, tint);
-    ui.outline = face.outline;
     ui.itemBackgroundImage = face.glow;
     ui.itemImage = face.portrait;
     ui.premiumImage = AddIcon(face.picture, "Premium", {}, At(kTopRight, {-26, -26}, {72, 72}));

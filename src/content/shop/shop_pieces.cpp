@@ -49,11 +49,14 @@ Object& AddShopCaption(Object& preview, std::string_view name, int sortingOrder)
     return canvas;
 }
 
+Object& AddShopCardOutline(Object& root) {
+    return AddPlate(root, "Outline", Fill({-10, -10}), palette::kYellow, kCardRadius + 10).Owner();
+}
+
 ShopCardParts AddShopCardFace(Object& root, const Placement& picture, const Placement& portrait, Color tint) {
-    Object& outline = AddPlate(root, "Outline", Fill({-10, -10}), palette::kYellow, kCardRadius + 10).Owner();
     AddCard(root, "Card", Fill(), palette::kCream, kCardRadius);
     Object& plate = AddShadedPlate(root, "Picture", picture, tint, 26).Owner();
-    return {outline, plate, AddIcon(plate, "Glow", "glow"), AddIcon(plate, "Portrait", {}, portrait)};
+    return {plate, AddIcon(plate, "Glow", "glow"), AddIcon(plate, "Portrait", {}, portrait)};
 }
 
 void AddGainPill(Object& parent, std::string name, std::string_view icon, std::string_view text,

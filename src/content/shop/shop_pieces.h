@@ -11,7 +11,6 @@ class OpenShop;
 inline constexpr Color kShopSheetColor = Hex(0x54408A);
 
 struct ShopCardParts {
-    Object& outline;  ///< marks the card whose thing is on the platform
     Object& picture;
     Image& glow;
     Image& portrait;
@@ -29,6 +28,9 @@ Object& AddShopSheet(Object& screen);
 Object& AddShopCloseButton(Object& area, OpenShop& opener);
 /// A canvas with the thing's name over the platform, shown with its preview.
 Object& AddShopCaption(Object& preview, std::string_view name, int sortingOrder);
+/// A frame round a card, which marks the card whose thing is on the platform. Added before the face, so that
+/// the face covers all but its rim.
+Object& AddShopCardOutline(Object& root);
 /// Fills `root` with a card. `portrait` is placed in `picture`.
 ShopCardParts AddShopCardFace(Object& root, const Placement& picture, const Placement& portrait, Color tint);
 /// What a thing adds: a dark pill with an icon and a short text. It takes a placement of fixed size.

@@ -216,7 +216,8 @@ void BuyNewThing::CheckSliding() {
 }
 
 Sequence BuyNewThing::OpenOneByOne(bool newBought) {
-    Registry().HoldInput(*this);
+    Registry().StopAndCloseInput();
+    Registry().CloseAllClickableUIs();
     // On a restore this is one frame, in which the next pads that are open already lose their cameras.
     co_await Seconds(newBought ? kTimeBeforeShots : 0);
     bool shownEnough = false;  // a restore shows one shot at most
@@ -230,7 +231,8 @@ Sequence BuyNewThing::OpenOneByOne(bool newBought) {
         co_await ShowCameraShot(worker->camera, worker->groundCanvas);
         shownEnough = !newBought;
     }
-    Registry().ReleaseInput(*this);
+    Registry().OpenJoystick();
+    Registry().OpenAllClickableUIs();
 }
 
 Sequence BuyNewThing::OpenObjectsInOrder(float interval) {

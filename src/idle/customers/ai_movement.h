@@ -14,7 +14,7 @@ public:
     Ref<NavAgent> navMeshAgent;
 
     /// Meant to be called in every frame. Does nothing off the mesh.
-    virtual void GoToPosition(Vec3 position);
+    void GoToPosition(Vec3 position);
     /// One frame's turn towards the position.
     void RotateToPosition(Vec3 position, float speed);
     static Quat LookAtSlowly(const Object& t, Vec3 target, float speed);

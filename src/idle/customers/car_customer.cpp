@@ -29,8 +29,10 @@ void CustomerManagerForCar::Update() {
 }
 
 void CustomerManagerForCar::WaitInLine() {
+    const bool arrivedBefore = amIWaitingInLine;
     if (!WalkToSlot()) return;
-    if (!CustomerInFrontInLine() || receptionLine->SecondCustomer() == Owner()) TurnTo(*receptionPoint);
+    const bool second = arrivedBefore && receptionLine->SecondCustomer() == Owner();
+    if (second || !CustomerInFrontInLine()) TurnTo(*receptionPoint);
     if (!WaitsBehindSomeone()) CheckFoods();
 }
 

@@ -57,6 +57,10 @@ public:
 
     Ref<Object> CustomerInFrontInLine() const { return customerInFrontInLine; }
     void SetCustomerInFrontInLine(Ref<Object> customer);
+    Vec3 TargetPositionToGo() const { return targetPosition; }
+    void SetTargetPositionToGo(Vec3 position) { targetPosition = position; }
+    Ref<Object> TargetTransform() const { return targetTransform; }
+    void SetTargetTransform(Ref<Object> node) { targetTransform = node; }
 
 protected:
     void Created() override;

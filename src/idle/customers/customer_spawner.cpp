@@ -95,7 +95,7 @@ void CustomerSpawnerForLine::SpawnWaitingCustomer() {
 
 void CustomerSpawnerForLine::SpawnCustomerImmediately() {
     Object& customer = CreateWalkIn();
-    SpawnCustormerIn(customer, customer.Get<CustomerManager>()->targetPosition);
+    SpawnCustormerIn(customer, customer.Get<CustomerManager>()->TargetPositionToGo());
     customer.SetActive(true);
 }
 
@@ -113,8 +113,7 @@ void CustomerSpawnerForLine::SpawnRandomCustomer() {
 }
 
 void CustomerSpawnerForLine::SpawnNewCustomer() {
-    // One that was never counted must not wrap the byte round.
-    if (totalCustomerCount > 0) --totalCustomerCount;
+    --totalCustomerCount;
     SpawnButDontSetLine();
 }
 

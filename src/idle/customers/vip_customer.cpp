@@ -89,8 +89,7 @@ Sequence VIPCustomerManagerForRestaurant::TakeFoodAndSeat() {
         OneFoodTaken(*bucket);
         co_await Seconds(kTakeInterval);
     }
-    // Asked again, because a seat that came free meanwhile was not offered to it.
-    ChooseIfEmptyTableExist() ? SetGoToTable() : WaitForTable();
+    selectedTable ? SetGoToTable() : WaitForTable();
 }
 
 bool VIPCustomerManagerForRestaurant::ChooseIfEmptyTableExist() {

@@ -7,7 +7,6 @@
 #include "idle/production/reception.h"
 #include "platform/core/game_clock.h"
 #include "platform/core/random.h"
-#include "platform/ui/image.h"
 #include "shell/game_components.h"
 
 namespace spud {
@@ -41,15 +40,10 @@ void VIPCustomerSpawner::CreateCustomer() {
 }
 
 void VIPCustomerSpawner::StartTimer() {
-    patienceEnd = Time().Now() + waitingTimeInSeconds;
     // It holds on to its own VIP: by the time it runs out, the next one may be waiting.
     CallLater("Patience", waitingTimeInSeconds, [vip = currentCustomer] {
         if (vip && vip->AmIWaitingInLine()) vip->SetLeave();
     });
-}
-
-float VIPCustomerSpawner::PatienceLeft() const {
-    return Clamp01(static_cast<float>(patienceEnd - Time().Now()) / waitingTimeInSeconds);
 }
 
 void VIPCustomerSpawner::CustomerDestroying() {
@@ -61,9 +55,5 @@ void VIPCustomerSpawner::CustomerDestroying() {
 Ref<Object> VIPCustomerSpawner::LeavingPoint() const { return AnyOf(vipLeavePoints); }
 
 Vec3 VIPCustomerSpawner::RandomSpawnPosition() const { return AnyOf(vipSpawnPoints)->Position(); }
-
-void VipPatienceMeter::LateUpdate() {
-    Owner().Get<Image>()->SetFillAmount(Registry().vipCustomerSpawner->PatienceLeft());
-}
 
 }  // namespace spud

@@ -29,8 +29,6 @@ public:
     void CreateCustomer();
     /// The VIP has reached its spot.
     void StartTimer();
-    /// From 1 when it reached its spot down to 0.
-    float PatienceLeft() const;
     void CustomerDestroying();
     Ref<Object> LeavingPoint() const;
     Vec3 RandomSpawnPosition() const;
@@ -39,14 +37,6 @@ private:
     void Started() override { StartRespawnDelay(); }
     void Update() override;
     void StartRespawnDelay();
-
-    double patienceEnd = 0;
-};
-
-/// Shows the VIP's patience as the fill of the image on its object.
-class VipPatienceMeter : public Component {
-private:
-    void LateUpdate() override;
 };
 
 }  // namespace spud

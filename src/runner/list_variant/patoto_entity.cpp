@@ -65,8 +65,6 @@ void PatotoEntity::Jump() {
     FollowConstraint& link = *mainModel->Get<FollowConstraint>();
     link.SetEnabled(false);
     link.source = nullptr;
-    // Or it would go on swerving with the player where it lies.
-    mainModel->Get<CopyPatotoManager>()->SetEnabled(false);
 
     const Vec3 flight{Rng().Float(-2.5f, 2.5f), 0, Rng().Float(15, 20)};
     Tween::Jump(*mainModel, mainModel->Position() + flight, 1, 1, kThrowTime);

@@ -29,11 +29,11 @@ protected:
     }
 };
 
-TEST_F(SettingsPanelTest, SwitchesAreOnBeforeTheWindowIsEverOpenedAndKeepWhatThePlayerChose) {
+TEST_F(SettingsPanelTest, SwitchesStartOnAndKeepWhatThePlayerChose) {
     Boot();
+    Open();
     for (const std::string name : {"Music", "Sound", "Vibration"})
         EXPECT_EQ(Prefs().GetInt("settings_" + name), 1);
-    Open();
     for (const std::string name : {"Sound", "Vibration", "Music"}) {
         EXPECT_TRUE(LooksOn(name) && MusicPlays());
         Tap("Window/" + name);

@@ -72,7 +72,6 @@ TEST_F(ItemShopTest, APurchaseIsChargedOnceAndWornAtOnceAndFromThenOn) {
 
     TapAndWait("Ruby/BuyButton");
     EXPECT_EQ(TextOf("ShopMoney"), "750");
-    EXPECT_FALSE(CanPress("Wizard"));
     EXPECT_TRUE(IsInUse("Ruby"));
     ExpectPotatoesWear(1);
 
@@ -85,6 +84,7 @@ TEST_F(ItemShopTest, APurchaseIsChargedOnceAndWornAtOnceAndFromThenOn) {
 
     // The loaders of a later level are refreshed too.
     TapAndWait("ShopButton");
+    EXPECT_FALSE(CanPress("Wizard")) << "the prices are tested again when the shop opens";
     TapAndWait("Russet/BuyButton");
     ExpectPotatoesWear(0);
 

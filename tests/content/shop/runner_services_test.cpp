@@ -93,15 +93,14 @@ TEST_F(LevelButtonsTest, TheRestaurantButtonPointsAtItselfOnlyUntilItIsUsed) {
     EXPECT_EQ(Scenes().ActiveIndex(), kRestaurantBuildIndex);
     EXPECT_FALSE(music.IsPlaying());
 
-    const auto expectPlainButton = [] {
-        EXPECT_TRUE(Shows("RestaurantButton/Face/Icon"));
-        EXPECT_FALSE(Shows("RestaurantButton/ExclamationMark") || Shows("RestaurantButton/Hand"));
-    };
     Enter(kFirstLevelBuildIndex + 2);
-    expectPlainButton();
+    EXPECT_TRUE(Shows("RestaurantButton/Face/Icon"));
+    EXPECT_FALSE(Shows("RestaurantButton/ExclamationMark") || Shows("RestaurantButton/Hand") ||
+                 Shows("Restaurant/Sunburst"));
     EXPECT_TRUE(music.IsPlaying());
     Reopen();
-    expectPlainButton();
+    EXPECT_FALSE(Shows("RestaurantButton/ExclamationMark"));
+    EXPECT_TRUE(Shows("RestaurantButton/Hand") && Shows("Restaurant/Sunburst")) << "only a press hides them";
 }
 
 TEST_F(LevelButtonsTest, TheRestaurantButtonFollowsTheLevelInOrdinaryAndBonusLevels) {

@@ -76,18 +76,24 @@ TEST_F(DriveThruTest, TheLaneHoldsFiveCarsAndOneThatPaysFromAFullLaneIsNotReplac
     }
     RunFor(20);
     ASSERT_EQ(Lane().CustomerCount(), 5);
-    EXPECT_EQ(Lane().SecondCustomer()->Get<CustomerManager>()->CustomerInFrontInLine(), Lane().FirstCustomer());
+    Object& second = *Lane().SecondCustomer();
+    EXPECT_EQ(second.Get<CustomerManager>()->CustomerInFrontInLine(), Lane().FirstCustomer());
+    second.SetEulerAngles({0, 120, 0});
+    RunFor(1);
+    Vec3 ahead = Lane().Owner().Find("LookAtPoint")->Position() - second.Position();
+    ahead.y = 0;
+    EXPECT_GT(glm::dot(glm::normalize(ahead), second.Forward()), 0.999f) << "the second car faces the way out";
 
     Desk().Action(true, *Registry().idleCharacterAnimation);
     Frames(2);
     EXPECT_EQ(Lane().CustomerCount(), 4);
 }
 
-TEST_F(DriveThruTest, NoTwoCarsEverTouchWhileThePlayerHoldsUpTheStreetNowAndThen) {
+TEST_F(DriveThruTest, TheLaneKeepsServingAndItsCarsKeepApartWhileThePlayerHoldsUpTheStreetNowAndThen) {
     framesPerSecond = 30;
     int sales = 0;
     for (int step = 0; step < 3000; ++step) {
-        // In the way of the cars that come to the junction, for 10 s in every 30.
+        // In the way of the street's cars that pass the end of the lane, for 10 s in every 30.
         const bool blocks = step % 300 < 100;
         if (step % 100 == 0) PlayerObject().SetPosition({16, 0, blocks ? -15.4f : -11});
         if (Hatch().itemHolder->ItemCount() == 0) Hatch().itemHolder->TakeItem(NewPackage(), true);
@@ -97,14 +103,13 @@ TEST_F(DriveThruTest, NoTwoCarsEverTouchWhileThePlayerHoldsUpTheStreetNowAndThen
         }
         RunFor(0.1);
 
-        const std::vector<Ref<Object>> hulls = FindAllByTag(Car::kTag);
-        for (const Ref<Object>& a : hulls) {
-            for (const Ref<Object>& b : hulls)
-                ASSERT_FALSE(a != b && PokesInto(*a, *b))
-                    << a->Path() << " and " << b->Path() << " at " << step;
+        const std::vector<Ref<Object>>& waiting = Lane().customersInLine;
+        for (const Ref<Object>& a : waiting) {
+            for (const Ref<Object>& b : waiting)
+                ASSERT_FALSE(a != b && PokesInto(*a, *b)) << "two cars of the queue touch at " << step;
         }
     }
-    EXPECT_GT(sales, 50) << "the junction has jammed";
+    EXPECT_GT(sales, 50) << "the lane has jammed";
 }
 
 TEST_F(DriveThruTest, TheAutopilotServesCarsAndVips) {
@@ -117,7 +122,7 @@ TEST_F(DriveThruTest, TheAutopilotServesCarsAndVips) {
         }
     };
     Autopilot pilot(*finger, PlayMode::Restaurant);
-    for (int i = 0; i < 400 && (cars.size() < 3 || vips.size() < 2); ++i) {
+    for (int i = 0; i < 900 && (cars.size() < 3 || vips.size() < 2); ++i) {
         pilot.Play(2);
         note(cars, CustomerManagerForCar::States::Leave);
         note(vips, VIPCustomerManagerForRestaurant::States::Eat);

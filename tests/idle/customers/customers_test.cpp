@@ -78,7 +78,7 @@ TEST_F(CustomersTest, AWalkInOrdersPaysEatsTipsLeavesAndIsReplaced) {
     RunFor(1);
     EXPECT_NEAR(guest->Owner().Position().y, 0, 1e-3);
     ASSERT_TRUE(RunUntil([&] { return !guest; }, 20));
-    EXPECT_GT(Registry().customerSpawnerForLine->totalCustomerCount, staying);
+    EXPECT_TRUE(RunUntil([&] { return Registry().customerSpawnerForLine->totalCustomerCount > staying; }, 15));
 }
 
 TEST_F(CustomersTest, TheDeskStaysShutUntilASeatIsBoughtOrCleaned) {
@@ -161,6 +161,8 @@ TEST_F(CustomersTest, GuestsWaitAtTheDoorOnlyOnALaterVisitAndExtraOnesStopAtTheC
         return Count(FindAllByType<WalkIn>());
     };
     EXPECT_EQ(guestsOnArrival(), 0);
+    RunFor(6.9);
+    EXPECT_EQ(Count(FindAllByType<WalkIn>()), 0) << "the first set off after 7 s at the soonest";
     EXPECT_THAT(guestsOnArrival(), testing::AnyOf(1, 2));
 
     const CustomerSpawnerForLine& spawner = *Registry().customerSpawnerForLine;

@@ -148,7 +148,6 @@ TEST_F(ListVariantTest, AThrownPotatoLandsAheadAndHasNoMoreToDoWithTheLine) {
     Obstacle& wall = AddObstacle(Obstacle::kWall);
     Touch(wall, 2);
     EXPECT_TRUE(potatoes[3]->throwed);
-    player->SetPosition({30, 0, 0});
     RunFor(1);
     EXPECT_NEAR(PositionOf(3).x, 0, 2.5f);
     EXPECT_NEAR(PositionOf(3).z, 4.5f + 17.5f, 2.5f);

@@ -3,6 +3,7 @@
 #include "economy/gem_manager.h"
 #include "idle/staff/worker.h"
 #include "meta/onboarding.h"
+#include "platform/core/game_clock.h"
 #include "platform/ui/button.h"
 #include "playtest/autopilot/menus.h"
 #include "services/video_offer.h"
@@ -10,6 +11,10 @@
 
 namespace spud {
 namespace {
+
+// Unscaled seconds.
+constexpr double kPatience = 6;
+constexpr double kOwnWay = 10;
 
 const Onboardings* PendingStep() {
     const Ref<Onboarding> onboarding = Registry().onboardingManager;
@@ -56,12 +61,23 @@ bool HintFollower::TryWalk() {
         reached = Vec3{0};
         return false;
     }
+    const double now = Time().UnscaledNow();
+    if (std::exchange(marker, step->transform) != step->transform) ownWayUntil = 0;
+    if (now < ownWayUntil) return false;
     const Onboarding& onboarding = *Registry().onboardingManager;
     const Vec3 target = onboarding.currentTarget;
+    if (target == reached && reached != Vec3{0} && now - waitingSince > kPatience) {
+        ownWayUntil = now + kOwnWay;
+        reached = Vec3{0};
+        return false;
+    }
     if (!onboarding.arrowDown->IsActive() || target == reached) {
         finger.Rest();
+    } else if (walker.StepTowards(target)) {
+        reached = target;
+        waitingSince = now;
     } else {
-        reached = walker.StepTowards(target) ? target : Vec3{0};
+        reached = Vec3{0};
     }
     return true;
 }

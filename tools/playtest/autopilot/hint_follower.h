@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/scene/object.h"
 #include "playtest/stick_walker.h"
 
 namespace spud {
 
-/// Does what the onboarding shows, and nothing else: it walks to the arrow, lets go, and taps under the hand.
+/// Does what the onboarding shows: it walks to the arrow, lets go, and taps under the hand. Like a player, it
+/// gets on with the restaurant for a while when it has stood at the arrow a long time and nothing has come.
 class HintFollower {
 public:
     explicit HintFollower(Finger& finger) : finger(finger), walker(finger) {}
@@ -17,7 +19,10 @@ public:
 private:
     Finger& finger;
     StickWalker walker;
-    Vec3 reached{0};  ///< the target that it stands at
+    Vec3 reached{0};          ///< the target that it stands at
+    Ref<Object> marker;       ///< of the step that it follows
+    double waitingSince = 0;  ///< unscaled seconds; when it reached the target
+    double ownWayUntil = 0;   ///< unscaled seconds
 };
 
 }  // namespace spud

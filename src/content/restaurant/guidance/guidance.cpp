@@ -8,6 +8,7 @@
 #include "content/restaurant/money_pile.h"
 #include "content/restaurant/restaurant_cameras.h"
 #include "content/restaurant/stations/stations.h"
+#include "idle/building/money.h"
 #include "idle/customers/line.h"
 #include "idle/customers/payment.h"
 #include "idle/customers/table.h"
@@ -20,8 +21,6 @@
 #include "idle/tags.h"
 #include "meta/hints.h"
 #include "meta/onboarding.h"
-#include "meta/onboarding_aids.h"
-#include "meta/onboarding_detours.h"
 #include "meta/onboarding_point.h"
 #include "meta/starting_money.h"
 #include "platform/animation/follow_constraint.h"
@@ -35,7 +34,6 @@ namespace spud {
 namespace {
 
 using Deed = OnboardingStepData::Deed;
-using Job = OnboardingDetours::Job;
 
 constexpr int kCapacityButton = 3;
 constexpr int kMostStartingBills = 120;
@@ -77,8 +75,6 @@ private:
     Onboardings& Step() const { return onboarding.onboardings.back(); }
     OnboardingPoint& Point() const { return Step().Point(); }
     void PointAt(Vec3 place) const { Step().transform->SetPosition(Flattened(place)); }
-    void AsksFor(Job job, Vec3 place) const;
-    void NeedsNoStop() const { letGo.walkOvers.push_back(Step().transform->Position()); }
     Worker& WorkerAt(int index) const;
 
     void Wire();
@@ -94,10 +90,10 @@ private:
 
     RestaurantParts& parts;
     Onboarding& onboarding;
-    OnboardingDetours& detours;
-    SavingHint& saving;
-    LetGoHint& letGo;
     Object& markers;
+    std::vector<Ref<Table>> tables;
+    Ref<ReceptionItemHolder> counter;
+    Ref<Moneys> takings;
     Ref<Payment> desk;
     const OnboardingStepData* data = nullptr;  ///< of the step being built
 };
@@ -105,18 +101,15 @@ private:
 StepBuilder::StepBuilder(RestaurantParts& parts, Object& manager)
     : parts(parts),
       onboarding(*manager.Get<Onboarding>()),
-      detours(manager.Add<OnboardingDetours>()),
-      saving(*manager.Get<SavingHint>()),
-      letGo(*manager.Get<LetGoHint>()),
-      markers(parts.scene.Add("OnboardingPoints")) {
-    detours.tables = AllForSale<Table>(parts);
+      markers(parts.scene.Add("OnboardingPoints")),
+      tables(AllForSale<Table>(parts)) {
     const auto counters = AllForSale<ReceptionStartAcceptCustomer>(parts);
     if (counters.empty()) return;
-    const Object& counter = counters.front()->Owner();
-    const Reception& reception = *counter.GetInChildren<Reception>(Inactive::Include);
-    desk = counter.GetInChildren<Payment>(Inactive::Include);
-    detours.counter = reception.itemHolder;
-    detours.takings = reception.moneyArea;
+    const Object& counterPad = counters.front()->Owner();
+    const Reception& reception = *counterPad.GetInChildren<Reception>(Inactive::Include);
+    desk = counterPad.GetInChildren<Payment>(Inactive::Include);
+    counter = reception.itemHolder;
+    takings = reception.moneyArea;
 }
 
 void StepBuilder::Add(const OnboardingStepData& stepData) {
@@ -166,12 +159,6 @@ void StepBuilder::Wire() {
     }
 }
 
-void StepBuilder::AsksFor(Job job, Vec3 place) const {
-    PointAt(place);
-    detours.steps.push_back({Step().transform, job});
-    detours.hints[job] = {Flattened(place), data->picture, data->text};
-}
-
 Worker& StepBuilder::WorkerAt(int index) const {
     const std::string& name = parts.data.staff.workers[index].name;
     return *Built([&name](const Object& object) {
@@ -189,7 +176,6 @@ void StepBuilder::WireStartingMoney() {
         return gift->IsTouched();
     };
     PointAt(plan::kStartingMoney);
-    NeedsNoStop();
 }
 
 void StepBuilder::WirePurchase() {
@@ -205,7 +191,6 @@ void StepBuilder::WireHiring() {
     worker->onboardingPoint = Point();
     Step().needObjectOpened = worker->Owner();
     Step().isDoneForGood = [worker] { return worker->Bought(); };
-    saving.gemPrices.push_back({Step().transform, worker->needDiamondCount});
     PointAt(worker->groundCanvas->Position());
 }
 
@@ -216,21 +201,22 @@ void StepBuilder::WireKitchen() {
     } else {
         for (const auto& fryer : AllForSale<ChickenBucketMachine>(parts)) fryer->get2OnboardingPoint = Point();
     }
-    AsksFor(Job::Fetch, first.Owner().Position() + kFryerZoneOffset);
+    PointAt(first.Owner().Position() + kFryerZoneOffset);
 }
 
 void StepBuilder::WireCounter() {
     if (data->deed == Deed::Serve) {
-        detours.counter->addingOnboardingpoint = Point();
-        return AsksFor(Job::Serve, plan::kCounterDropOff);
+        counter->addingOnboardingpoint = Point();
+        return PointAt(plan::kCounterDropOff);
     }
     if (data->deed == Deed::Collect) {
-        detours.takings->getMoneyOnboarding = Point();
-        AsksFor(Job::Collect, plan::kCounterMoney);
-        return NeedsNoStop();
+        takings->getMoneyOnboarding = Point();
+        return PointAt(plan::kCounterMoney);
     }
-    (data->deed == Deed::Sell ? desk->saleOnboardingPoint : desk->customerOnboardingPoint) = Point();
-    AsksFor(Job::Sell, plan::kCashDesk);
+    const bool sells = data->deed == Deed::Sell;
+    (sells ? desk->saleOnboardingPoint : desk->customerOnboardingPoint) = Point();
+    // Until the guest has had all that was ordered, the job is at the counter.
+    PointAt(sells ? plan::kCashDesk : plan::kCounterDropOff);
     // With a cashier at the till the player never takes another payment.
     for (int i = 0; i < Count(parts.data.staff.workers); ++i) {
         if (parts.data.staff.workers[i].job != WorkerData::Job::Cashier) continue;
@@ -240,14 +226,14 @@ void StepBuilder::WireCounter() {
 
 void StepBuilder::WireTables() {
     const bool cleans = data->deed == Deed::Clean;
-    for (const Ref<Table>& table : detours.tables)
+    for (const Ref<Table>& table : tables)
         (cleans ? table->onboardingPointCleaned : table->onboardingPointDirt) = Point();
-    AsksFor(cleans ? Job::Clean : Job::LetEat, plan::kIndoorTables.front());
+    PointAt(plan::kIndoorTables.front());
 }
 
 void StepBuilder::WireBin() {
     Built([](const Object& object) { return object.Get<Trash>(); }).Get<Trash>()->onboardingPoint = Point();
-    AsksFor(Job::Bin, plan::kBinZone);
+    PointAt(plan::kBinZone);
 }
 
 void StepBuilder::WireUpgrade() {
@@ -268,7 +254,6 @@ void StepBuilder::WireUpgrade() {
         return Prefs().GetInt(key) > 1;
     };
     PointAt(Built([](const Object& object) { return object.HasTag(Tags::Upgrade); }).Position());
-    NeedsNoStop();
 }
 
 void StepBuilder::WirePlay() {
@@ -299,8 +284,7 @@ void AddGuidance(RestaurantParts& parts) {
     auto& onboarding = manager.Add<Onboarding>();
     parts.registry.onboardingManager = onboarding;
     AddGuidingArrows(manager);
-    parts.registry.helperUI = AddHelperPanel(*parts.hud, onboarding, manager.Add<SavingHint>());
-    manager.Add<LetGoHint>().sign = AddLetGoSign(*parts.registry.helperUI);
+    parts.registry.helperUI = AddHelperPanel(*parts.hud, onboarding);
 
     StepBuilder builder(parts, manager);
     for (const OnboardingStepData& step : parts.data.onboarding) builder.Add(step);

@@ -32,8 +32,7 @@ KeepOuts AddKeepOuts(Object& area, const RestaurantParts& parts) {
     KeepOuts keepOuts{{room(At(kTopCenter, {0, 0}, {2000, 2 * topRow})), kDownwards},
                       {room(At(kTopLeft, {kTaskCardOverhang, 0}, column)), {1, 0}},
                       {room(At(kTopRight, {0, 0}, {column.x, 2 * shopFoot})), kDownwards}};
-    for (const std::string_view card : {"Step/Background", "SaveMoney", "SaveGems"})
-        keepOuts.push_back({parts.registry.helperUI->Find(card)->Get<Widget>(), kDownwards});
+    keepOuts.push_back({parts.registry.helperUI->Find("Background")->Get<Widget>(), kDownwards});
     return keepOuts;
 }
 

@@ -7,7 +7,6 @@
 #include "content/ui/meters.h"
 #include "meta/item_pointer.h"
 #include "meta/onboarding.h"
-#include "meta/onboarding_aids.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/sprite_atlas.h"
 #include "shell/sprite_from_atlas.h"
@@ -72,18 +71,6 @@ AmountBar AddAmountBar(Object& parent, Vec2 anchor, Vec2 place, Color color) {
     return {meter, AddLabel(meter.root, "Amount", "", Fill(), 40)};
 }
 
-SavingHint::Card AddSavingCard(Object& parent, std::string name, std::string_view advice,
-                               std::string_view currency, Color color) {
-    Object& card = AddHelperCard(parent, std::move(name));
-    card.Add<PopIn>();
-    Image& goal = AddIcon(card, "Goal", currency, Centered(Vec2{kPictureSize - 12}, kPicturePlace));
-    AddText(card, "Advice", advice, Centered({kTextWidth + 10, 64}, {kTextShift, 36}), 40).wrap = false;
-    const AmountBar bar = AddAmountBar(card, kCenter, {0, 4}, color);
-    AddIcon(bar.meter.root, "Currency", currency, At(kMiddleLeft, {0, 0}, {80, 80}));
-    card.SetActive(false);
-    return {card, bar.meter.fill, bar.amount, goal};
-}
-
 void AddStepHelper(Object& root, Onboarding& onboarding) {
     const Vec2 place = hud::Helper().position;
     onboarding.helperBackground = AddHelperCard(root, "Background");
@@ -125,27 +112,10 @@ void AddGuidingArrows(Object& manager) {
     hover.SetActive(false);
 }
 
-Object& AddHelperPanel(Object& hud, Onboarding& onboarding, SavingHint& saving) {
+Object& AddHelperPanel(Object& hud, Onboarding& onboarding) {
     Object& root = AddWidget(hud, "Helper");
-    saving.helper = AddWidget(root, "Step");
-    AddStepHelper(*saving.helper, onboarding);
-    saving.money = AddSavingCard(root, "SaveMoney", "Sell fries or play a level", "money", kGreen);
-    saving.gems = AddSavingCard(root, "SaveGems", "Do tasks or use a video", "gem", kGem);
+    AddStepHelper(root, onboarding);
     return root;
-}
-
-Object& AddLetGoSign(Object& hud) {
-    // Under the player's feet, and above the thumb.
-    Object& sign = AddCard(hud, "LetGo", Centered({560, 150}, {0, -330}), kCream, 75);
-    sign.Add<PopIn>();
-    AddIcon(sign, "Stop", "stop", At(kMiddleLeft, {70, 0}, {180, 180})).Owner().Add<Pulse>(0.08f, 0.6f);
-    AddText(sign, "Text", "LET GO", Centered({250, 100}, {14, 0}), 62);
-
-    // A finger that comes off the stick's knob.
-    Object& knob = AddCard(sign, "Knob", At(kMiddleRight, {-88, 0}, {84, 84}), kAmber, 42);
-    AddIcon(knob, "Finger", "hand", Centered({130, 130}, {18, -48})).Owner().Add<Drift>(Vec3{60, -60, 0}, 0.8f);
-    sign.SetActive(false);
-    return sign;
 }
 
 Object& AddPointingHand(Object& button, bool fromTheLeft) {

@@ -7,13 +7,11 @@
 namespace spud {
 
 class Onboarding;
-class SavingHint;
 
 /// The arrow at the player and the one over the target, as children of the manager's object.
 void AddGuidingArrows(Object& manager);
-/// The helper panel, and the cards that stand in for it. Answers with what holds them all.
-Object& AddHelperPanel(Object& hud, Onboarding& onboarding, SavingHint& saving);
-Object& AddLetGoSign(Object& hud);
+/// The helper panel, with its picture, its text and its bar.
+Object& AddHelperPanel(Object& hud, Onboarding& onboarding);
 /// A hidden hand that points at this button, from below or from the left.
 Object& AddPointingHand(Object& button, bool fromTheLeft);
 

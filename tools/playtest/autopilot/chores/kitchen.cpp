@@ -7,6 +7,7 @@
 #include "idle/production/packaging_machine.h"
 #include "idle/tags.h"
 #include "playtest/autopilot/chores/chores.h"
+#include "shell/game_components.h"
 
 namespace spud::chores {
 namespace {
@@ -19,6 +20,9 @@ using PackingTable = ChickenBucketPackagingMachine;
 
 float NeedOf(const ReceptionItemHolder& counter) {
     if (counter.ItemCount() == 0 && counter.line->CustomerCount() > 0) return urgency::kPressing;
+    // A VIP on its way leaves at once if it finds the counter bare.
+    if (counter.ItemCount() < kLargestOrder && counter.line == Registry().payDesk && IsVipExpected())
+        return urgency::kPressing;
     if (counter.ItemCount() < kLargestOrder) return urgency::kRoutine;
     return counter.ItemCount() < kCounterStock ? urgency::kSpare : 0;
 }
