@@ -99,6 +99,9 @@ void BuyNewThing::OpenAreaInStart() {
     OpenArea();
     ArrangeObjectAffectedByThisAfterBought(false);
     TellBuyables(*newArea, &Buyable::Bought);
+    // They are still owed if the game was closed before a variant was chosen, and without them the star
+    // level that later pads ask for could never be reached.
+    GrantStars();
     if (const Ref<Object> levels = Owner().Find("Upgrades")) {
         if (const Ref<Upgrades> upgrades = levels->Get<Upgrades>()) upgrades->InitializeUpgrades();
     }

@@ -74,14 +74,17 @@ INSTANTIATE_TEST_SUITE_P(Variants, ChoiceTest,
                                          Choice{"CloseButton", 1}),
                          [](const auto& info) { return info.param.button; });
 
-TEST_F(VariantTest, QuittingBeforeTheChoiceKeepsThePurchase) {
+TEST_F(VariantTest, QuittingBeforeTheChoiceKeepsThePurchaseAndItsStars) {
     PayFor("TablePad4");
+    RunFor(1);
+    const int before = Prefs().GetInt("StarLevelExp");
     Tap("Preview3");
     for (int visit = 0; visit < 2; ++visit) {
         OpenAgain();
         RunFor(2);
         EXPECT_EQ(OnShow(), 1);
         EXPECT_EQ(Restaurant().tableManager->TableCount(), 4);
+        EXPECT_EQ(Prefs().GetInt("StarLevelExp"), before + Get(padName).Get<BuyNewThingStarValue>()->expToEarn);
     }
 }
 
