@@ -144,7 +144,8 @@ TEST_F(ZonesTest, AWorkerTakesTheRingOverAndFillsItInItsOwnTime) {
     RunFor(1.2);
     EXPECT_EQ(ring.completions, 2);
     EXPECT_FALSE(ring.activeForPlayer);
-    EXPECT_THAT(TakeEffects(Effect::Haptic), testing::IsEmpty());
+    EXPECT_THAT(TakeEffects(Effect::Haptic), testing::ElementsAre("MediumImpact", "MediumImpact"))
+        << "a completed ring is felt, whoever filled it";
 
     worker.SetPosition({0, 0, 40});
     RunFor(0.1);
@@ -163,19 +164,24 @@ TEST_F(ZonesTest, EachCameraZoneLeavesOnlyItsOwnCameraOn) {
     }
 }
 
-TEST_F(ZonesTest, TurningBackWhileTheWallSinksKeepsItUp) {
+TEST_F(ZonesTest, TheFullWallSinksOnlyWhenItStands) {
     Object& full = *(Zones().fullWall = NewObject());
     Object& half = *(Zones().halfWall = NewObject());
     AnimatorController controller;
     controller.AddState("Up", {});
     full.Add<Animator>(controller.Share());
 
-    for (const std::string_view tag : {Tags::BBQTrigger, Tags::StoreTrigger, Tags::BBQTrigger}) Touch(tag);
+    full.SetActive(false);
+    Touch(Tags::StoreTrigger);
     RunFor(1.5);
+    EXPECT_TRUE(!full.IsActive() && half.IsActive());
+
+    Touch(Tags::BBQTrigger);
     EXPECT_TRUE(full.IsActive() && !half.IsActive());
     Touch(Tags::StoreTrigger);
-    EXPECT_TRUE(full.IsActive());
-    RunFor(1);
+    RunFor(0.8);
+    EXPECT_TRUE(full.IsActive()) << "it sinks for a second first";
+    RunFor(0.3);
     EXPECT_TRUE(!full.IsActive() && half.IsActive());
 }
 
