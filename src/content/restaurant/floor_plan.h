@@ -111,7 +111,7 @@ inline const Vec3 kShelf{9.25f, 0, -4.9f};
 inline const Vec3 kPlayCorner{14.4f, 0, -7.6f};
 inline const Vec3 kPlayCornerPad{13.6f, 0, -4.3f};
 /// Out on the street. A gem jumps 6 off its spot as it appears, whichever way chance sends it.
-inline const std::array kLooseGems{Vec3{11.2f, 0, -14.6f}, Vec3{-18.6f, 0, -17.2f}, Vec3{13.4f, 0, -18.8f}};
+inline const std::array kLooseGems{Vec3{-14, 0, -15.75f}, Vec3{-6, 0, -15.75f}, Vec3{10.5f, 0, -15.75f}};
 inline const Vec3 kGiftWheel{-13.2f, 0, 13.6f};
 inline const Vec3 kMudPatch{-15.5f, 0, 6.5f};
 inline const Vec3 kAnimalSpot{-17.8f, 0, 10.6f};

@@ -64,6 +64,7 @@ TEST_F(StaffedRestaurantTest, TheAutopilotHiresWithGemsOrElseAVideoAndBuysLevels
     Prefs().SetFloat("Gem", 12);
     Prefs().SetInt("SpinAdFree", 0);  // the gift wheel's gems would blur the count
     Open();
+    Get("LooseGems").SetActive(false);  // and so would these
     const auto allLevelsBought = [] {
         const auto isComplete = [](const Ref<Upgrades>& pad) {
             return pad->LevelsBought() >= pad->UpgradeCount();
