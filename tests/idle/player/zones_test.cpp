@@ -6,6 +6,7 @@
 #include "idle/player/idle_character_collision.h"
 #include "idle/production/machine_base.h"
 #include "idle/production/pool.h"
+#include "idle/staff/worker.h"
 #include "idle/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/character_controller.h"
@@ -195,6 +196,30 @@ TEST_F(ZonesTest, AGemBouncesAwayAndPaysOnceWhenTouched) {
     RunFor(3);
     EXPECT_FALSE(gem->IsActive());
     EXPECT_EQ(GemManager::Instance()->currencyAmount, 1);
+}
+
+using HireSpotTest = RestaurantTest;
+
+TEST_F(HireSpotTest, TheRingGainsAStepAFrameOpensTheOfferAndIsLetGoOnTheWayOut) {
+    OwnAllPads();
+    Open();
+    Object& spot = *FindAllByTag(Tags::BuyWorker).at(0);
+    const Worker& worker = *spot.GetInParent<Worker>();
+    WalkTo(spot.Position());
+    IdleCharacterCollision& zones = *Registry().playerCollision;
+    ASSERT_EQ(zones.colliderTouched.Get(), spot.Get<Collider>().Get());
+    const float before = worker.fillingImage->FillAmount();
+    Frames(10);
+    EXPECT_NEAR(worker.fillingImage->FillAmount(), before + 0.2f, 1e-4f);
+    RunFor(1);
+    EXPECT_TRUE(worker.buyWorkerCanvas->IsActive());
+    EXPECT_FALSE(zones.colliderTouched);
+
+    worker.buyWorkerCanvas->SetActive(false);
+    Registry().OpenJoystick();
+    WalkTo(spot.Position() + 4.0f * kForward);
+    EXPECT_FALSE(zones.fillingImage);
+    EXPECT_EQ(worker.fillingImage->FillAmount(), 0);
 }
 
 }  // namespace
