@@ -1,7 +1,6 @@
 #include "meta/starting_money.h"
 
 #include "idle/building/money.h"
-#include "platform/core/game_clock.h"
 #include "platform/scene/object.h"
 #include "platform/storage/store.h"
 #include "shell/game_manager.h"
@@ -11,7 +10,6 @@ namespace spud {
 namespace {
 
 constexpr std::string_view kTakenKey = "StartingBillsTaken";
-constexpr double kJumpInterval = 0.03;  // seconds
 
 }  // namespace
 
@@ -20,15 +18,6 @@ void StartingMoney::Created() {
     const int bills = Count(pile->moneysInScene);
     taken = takenBefore = std::clamp(Prefs().GetInt(PerSceneKey(kTakenKey)), 0, bills);
     pile->startingMoneyCount = bills - takenBefore;
-}
-
-void StartingMoney::Update() {
-    if (!IsTouched() || taken == Count(pile->moneysInScene) || Time().Now() < nextJump) return;
-    nextJump = Time().Now() + kJumpInterval;
-    // From the top. One that is on its way ignores this.
-    const int before = pile->openMoneycount;
-    for (int i = Count(pile->moneysInScene) - 1; i >= 0 && pile->openMoneycount == before; --i)
-        pile->moneysInScene[i]->Jump();
 }
 
 void StartingMoney::LateUpdate() {

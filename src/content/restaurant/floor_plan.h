@@ -103,14 +103,15 @@ inline const Vec3 kFountain{-15.6f, 0, 1.8f};
 inline const std::array kParasols{Vec3{-13.75f, 0, -4}, Vec3{-13.75f, 0, -9.2f}, Vec3{-19.2f, 0, -4}};
 
 inline const Vec3 kTipJar{-3.35f, 0, 4.4f};
-inline const Vec3 kTipJarZone{-2.5f, 0, 2.75f};
+inline const Vec3 kTipJarZone{-2.6f, 0, 3.3f};
 inline const Vec3 kVipSpot{-1.2f, 0, 0};
 inline const Vec3 kUpgradeDesk{11, 0, 0.5f};
 inline const Vec3 kSpeedPad{15.3f, 0, -1.3f};
 inline const Vec3 kShelf{9.25f, 0, -4.9f};
 inline const Vec3 kPlayCorner{14.4f, 0, -7.6f};
 inline const Vec3 kPlayCornerPad{13.6f, 0, -4.3f};
-inline const std::array kLooseGems{Vec3{11.2f, 0, -8.6f}, Vec3{-18.6f, 0, -11.2f}, Vec3{13.4f, 0, -12.8f}};
+/// Out on the street. A gem jumps 6 off its spot as it appears, whichever way chance sends it.
+inline const std::array kLooseGems{Vec3{-14, 0, -15.75f}, Vec3{-6, 0, -15.75f}, Vec3{10.5f, 0, -15.75f}};
 inline const Vec3 kGiftWheel{-13.2f, 0, 13.6f};
 inline const Vec3 kMudPatch{-15.5f, 0, 6.5f};
 inline const Vec3 kAnimalSpot{-17.8f, 0, 10.6f};

@@ -84,14 +84,21 @@ Moneys& AddMoneyPile(Object& parent, std::string name, Vec3 position, std::strin
 Moneys& AddMoneyHeap(Object& parent, std::string name, Vec3 position, int bills) {
     Object& root = parent.AddChild(std::move(name), position);
     Moneys& pile = root.Add<Moneys>();
+    const Vec3 spacing = kBillSize + Vec3{0.06f, 0.02f, 0.08f};
+    const float layers = std::ceil(static_cast<float>(bills) / 9);
+    // Every bill reaches over the whole heap, so that one who steps up to it takes it all at once.
+    const Vec3 heapReach = kReach + Vec3{2, layers, 2} * spacing;
     for (int slot = 0; slot < bills; ++slot) {
         const int layer = slot / 9;
         const int row = slot / 3 % 3;
         const Vec3 cell{static_cast<float>(slot % 3 - 1), static_cast<float>(layer) + 0.5f,
                         static_cast<float>(1 - row)};
-        Object& bill = root.AddChild("Bill", cell * (kBillSize + Vec3{0.06f, 0.02f, 0.08f}));
+        Object& bill = root.AddChild("Bill", cell * spacing);
         bill.SetLocalEulerAngles({0, static_cast<float>(slot * 7 % 5 - 2) * 3, 0});
         pile.moneysInScene.emplace_back(MakeBill(bill));
+        BoxCollider& reach = *bill.Get<BoxCollider>();
+        reach.size = heapReach;
+        reach.center = glm::inverse(bill.LocalRotation()) * ((Vec3{0, layers / 2, 0} - cell) * spacing);
         bill.SetActive(false);
     }
     return pile;

@@ -9,9 +9,9 @@ namespace spud {
 void Diamond::SendBackToPool() { Registry().diamondPool->CloseObjectAndAddList(Owner()); }
 
 void Diamond::Enabled() {
-    const float degrees = heading ? *heading : Rng().Float(0, 360);
-    heading.reset();
-    Vec3 landing = Owner().Position() + AngleAxis(degrees, kUp) * kForward * kJumpDistance;
+    // A point of the unit disc, scaled out to the circle, has its direction evenly spread: so has this.
+    const Vec3 away = AngleAxis(Rng().Float(0, 360), kUp) * kForward * kJumpDistance;
+    Vec3 landing = Owner().Position() + away;
     landing.y = 0.6f;
     Tween::Jump(Owner(), landing, 2, 2, 1);
 }

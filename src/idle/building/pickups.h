@@ -1,18 +1,13 @@
 #pragma once
 
-#include <optional>
-
 #include "idle/production/pool.h"
 
 namespace spud {
 
-/// A gem to pick up, tagged "Diamond". It bounces off to the side whenever it appears.
+/// A gem to pick up, tagged "Diamond". It bounces off, any way, whenever it appears.
 class Diamond : public Component, public PoolObject {
 public:
     static constexpr float kJumpDistance = 6;  ///< metres
-
-    /// Of the next jump, in degrees from north. Without one it goes any way, walls notwithstanding.
-    std::optional<float> heading;
 
     void SendBackToPool() override;
 

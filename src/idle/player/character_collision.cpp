@@ -53,6 +53,11 @@ void CharacterCollision::EmptyRing() {
     if (fillingImage) fillingImage->SetFillAmount(0);
 }
 
+void CharacterCollision::ClearFillingImage() {
+    EmptyRing();
+    fillingImage = nullptr;
+}
+
 bool CharacterCollision::FillImage() {
     if (!fillingImage) return false;
     const bool zoneSetsPace = !isAI && fillingImageSelfTimeInSecond > 0;
@@ -63,7 +68,7 @@ bool CharacterCollision::FillImage() {
 
 void CharacterCollision::FillFillingImage(Collider& other) {
     if (!FillImage()) return;
-    Vibrations::Medium(isAI);
+    Vibrations::Medium(false);
     other.Owner().Get<FillingImageAction>()->Action(isAI, *animation);
     EmptyRing();
 }

@@ -51,6 +51,8 @@ public:
     /// Remembers a zone that has a FillingImageAction, with its ring and its time.
     void TakeRing(Collider& zone);
     void EmptyRing();
+    /// Empties the ring and lets it go.
+    void ClearFillingImage();
     /// Advances the ring. Full, it runs the zone's action and starts again.
     void FillFillingImage(Collider& other);
     /// The same, but a full ring stays full and acts again every frame.

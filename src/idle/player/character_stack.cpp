@@ -193,8 +193,6 @@ void CharacterStack::OpenFullText() {
 }
 
 void CharacterStack::CloseFullText() {
-    // A close left over from this showing would cut the next one short.
-    CancelCalls("CloseFullText");
     ChangeY(*fullText, fullTextStartingYPosition);
     fullText->SetActive(false);
 }
@@ -207,7 +205,6 @@ void CharacterStack::LiftStackPoints(float lift) {
     for (const Ref<Object>& point : {backStackPoint, handStackPoint}) {
         point->SetLocalPosition(point->LocalPosition() + lift * kUp);
     }
-    ArrangeHandStack();
 }
 
 void CharacterStack::OpenPlusStackAI(const Object& obj, float lastObjectY) {

@@ -19,7 +19,6 @@ using PlayerRule = ZoneRule<IdleCharacterCollision>;
 
 constexpr float kBurstLifetime = 3;  // seconds
 constexpr float kWallSinkTime = 1;   // seconds
-constexpr std::string_view kWallCall = "LowerWall";
 
 void Highlight(Object& zone, bool lit) {
     if (zone.layer != kHighlightLayer) return;
@@ -37,7 +36,6 @@ void IdleCharacterCollision::Created() {
 void IdleCharacterCollision::Update() {
     CharacterCollision::Update();
     if (upgradeTouched && playerJoystick->isRelase) upgradeTouched->OpeningProcess();
-    if (currentRV && playerJoystick->isRelase && !currentRV->closedViaButton) currentRV->Open();
 }
 
 void IdleCharacterCollision::TriggerEntered(Collider& other) {
@@ -75,8 +73,8 @@ void IdleCharacterCollision::NullValuesWhenVIPLeave() {
 }
 
 void IdleCharacterCollision::NullTipJar() {
+    colliderTouched = nullptr;
     if (!tipJarRV) return;
-    Forget(*tipJarRV->trigger);
     tipJarRV->fillingImage->SetFillAmount(0);
     tipJarRV = nullptr;
 }
@@ -91,19 +89,12 @@ void IdleCharacterCollision::SetMoney(Collider& other) {
     PlayLibraryEffect(&Sounds::getMoney);
 }
 
-void IdleCharacterCollision::RaiseWall() {
-    CancelCalls(kWallCall);
-    fullWall->SetActive(true);
-    halfWall->SetActive(false);
-}
-
-void IdleCharacterCollision::LowerWall() {
-    if (!fullWall->IsActive() || IsCallPending(kWallCall)) return;
+Sequence IdleCharacterCollision::SinkFullWall() {
+    if (!fullWall->IsActive()) co_return;
     fullWall->Get<Animator>()->SetTrigger("Close");
-    CallLater(kWallCall, kWallSinkTime, [this] {
-        halfWall->SetActive(true);
-        fullWall->SetActive(false);
-    });
+    co_await Seconds(kWallSinkTime);
+    halfWall->SetActive(true);
+    fullWall->SetActive(false);
 }
 
 }  // namespace spud

@@ -22,7 +22,7 @@ public:
 
     bool onPackagingPosition = false;    ///< placed at the packaging spot during this stay
     Ref<UpgradeAreaNew> upgradeTouched;  ///< held beside the remembered zone
-    Ref<RV> currentRV;                   ///< so is this: a pickup may turn up under a player at work
+    Ref<RV> currentRV;
     Ref<TipJarRV> tipJarRV;
     bool onProcess = false;  ///< the speed pad has been tried during this stay
 
@@ -34,13 +34,13 @@ public:
     void OpenedNewArea() { colliderTouched = nullptr; }
     /// The upgrade pad under the player has sold its level.
     void NullUpgrade();
-    /// Lets go of the tip jar, and empties its ring.
+    /// Forgets the zone, and lets go of the tip jar with its ring emptied.
     void NullTipJar();
     void InstantiateMoney();
     /// Picks up a loose bill for good.
     void SetMoney(Collider& other);
-    void RaiseWall();
-    void LowerWall();
+    /// Sinks the full wall, if it stands, and then shows the half one.
+    Sequence SinkFullWall();
 
     void TriggerEntered(Collider& other) override;
     void TriggerExited(Collider& other) override;

@@ -32,8 +32,8 @@ void JoystickControl::Update() {
     if (!isMoveable) return;
     const Vec3 movement = Movement();
     const float deflection = glm::length(movement);
-    // With no direction there is nothing to turn to; else each stop would end in a twitch towards north.
-    if (!isRelase && deflection > 0) {
+    // On the frame after the stick is let go the movement is zero, whose look rotation faces north.
+    if (!isRelase) {
         Owner().SetRotation(
             RotateTowards(Owner().Rotation(), LookRotation(movement), rotSpeed * Time().Delta()));
     }

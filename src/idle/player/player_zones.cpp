@@ -68,28 +68,30 @@ void LeaveUpgradePad(Walker& player, Collider& zone) {
     const Ref<UpgradeAreaNew> pad = zone.Owner().Get<UpgradeAreaNew>();
     Vibrations::Light(false);
     pad->PlayerExitTrigger();
-    if (player.upgradeTouched == pad) player.upgradeTouched = nullptr;
+    player.upgradeTouched = nullptr;
     SwellMarker(zone.Owner(), false);
 }
 
 // Hire spots
 
-void EnterHireSpot(Walker& player, Collider& zone) { player.colliderTouched = zone; }
+void EnterHireSpot(Walker& player, Collider& zone) {
+    player.colliderTouched = zone;
+    player.fillingImage = zone.Owner().GetInParent<Worker>()->fillingImage;
+}
 
 void FillHireRing(Walker& player, Collider& zone) {
     constexpr double kInterval = 0.01;  // seconds
     constexpr float kStep = 0.02f;
-    if (Time().Now() - player.stack->lastCollectionTime <= kInterval) return;
+    if (!player.fillingImage || Time().Now() - player.stack->lastCollectionTime <= kInterval) return;
     player.stack->ArrangeStackTime();
-    Worker& worker = *zone.Owner().GetInParent<Worker>();
-    Image& ring = *worker.fillingImage;
+    Image& ring = *player.fillingImage;
     if (ring.FillAmount() <= 0.99f) return ring.SetFillAmount(ring.FillAmount() + kStep);
-    worker.OpenCanvas();
+    zone.Owner().GetInParent<Worker>()->OpenCanvas();
     player.Forget(zone);
 }
 
 void LeaveHireSpot(Walker& player, Collider& zone) {
-    zone.Owner().GetInParent<Worker>()->fillingImage->SetFillAmount(0);
+    player.ClearFillingImage();
     player.Forget(zone);
     zone.SetEnabled(true);
 }
@@ -147,13 +149,22 @@ void TouchGem(Walker& player, Collider& gem) {
     GemManager::Instance()->CreateCurrency(1, true, player.Owner().Position(), false, false, 0);
 }
 
-void EnterPickup(Walker& player, Collider& zone) { player.currentRV = RV::Of(zone.Owner()); }
+void EnterPickup(Walker& player, Collider& zone) {
+    player.colliderTouched = zone;
+    player.currentRV = RV::Of(zone.Owner());
+}
+
+void OfferPickup(Walker& player, Collider&) {
+    if (player.currentRV && !player.currentRV->closedViaButton) player.currentRV->Open();
+}
 
 void LeavePickup(Walker& player, Collider& zone) {
-    const Ref<RV> offer = RV::Of(zone.Owner());
-    offer->Close();
-    offer->Reset();
-    if (player.currentRV == offer) player.currentRV = nullptr;
+    player.Forget(zone);
+    if (player.currentRV) {
+        player.currentRV->Close();
+        player.currentRV->Reset();
+    }
+    player.currentRV = nullptr;
 }
 
 // Prizes
@@ -178,9 +189,12 @@ void SwitchCamera(Walker& player, Collider&) {
     }
 }
 
-void RaiseWall(Walker& player, Collider&) { player.RaiseWall(); }
+void RaiseWall(Walker& player, Collider&) {
+    player.fullWall->SetActive(true);
+    player.halfWall->SetActive(false);
+}
 
-void LowerWall(Walker& player, Collider&) { player.LowerWall(); }
+void LowerWall(Walker& player, Collider&) { player.Run(player.SinkFullWall()); }
 
 // The packaging ring
 
@@ -235,7 +249,7 @@ constexpr ZoneRule<Walker> kPlayerZones[] = {
     {.tag = Tags::TipJar, .enter = EnterTipJar, .stay = WaitAtTipJar, .exit = LeaveTipJar},
     {.tag = Tags::Money, .enter = TouchBill},
     {.tag = Tags::Diamond, .enter = TouchGem},
-    {.tag = Tags::RV, .enter = EnterPickup, .exit = LeavePickup},
+    {.tag = Tags::RV, .enter = EnterPickup, .stay = OfferPickup, .exit = LeavePickup},
     {.tag = Tags::TriggerStoreCamera, .enter = SwitchCamera<&Walker::storeCamera>},
     {.tag = Tags::TriggerGardenCamera, .enter = SwitchCamera<&Walker::gardenCamera>},
     {.tag = Tags::TriggerFactoryCamera, .enter = SwitchCamera<&Walker::factoryCamera>},

@@ -44,10 +44,6 @@ void UpgradeSystemBaseManager::Started() {
     InitObjects();
     SetUpgradesSystem();
     ShowButtons();
-    // Bills may still be landing in the wallet when the panel opens.
-    MoneyBalance::changed.Subscribe(*this, [this](float) {
-        if (upgradeCanvas->IsActive()) SetUpgradesSystem();
-    });
 }
 
 void UpgradeSystemBaseManager::InitObjects() {

@@ -16,7 +16,6 @@ constexpr std::string_view kCloseInsideCall = "CloseInsideVFX";
 
 void Trash::OpenCover() {
     if (!coverAnimationActive) return;
-    CancelCalls(kCloseInsideCall);
     coverAnimator->SetTrigger("open");
     dirtVFXinside->SetActive(true);
 }

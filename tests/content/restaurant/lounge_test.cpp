@@ -43,6 +43,10 @@ TEST_F(LoungeTest, EachDeskButtonChargesItsRisingCostAndItsUpgradeLasts) {
     EXPECT_FALSE(Desk().upgrades[0].button->interactable);
 
     MoneyBalance::Set(2 * first + step + Desk().CostOf(2) + Desk().CostOf(3));
+    RunFor(0.1);
+    EXPECT_FALSE(Desk().upgrades[0].button->interactable) << "looked at again only when the panel opens";
+    WalkTo(plan::kLoungeGate);
+    StandOn("UpgradeZone", 0.6);
     Tap("SpeedUpgrade/BuyButton");
     Tap("SpeedUpgrade/BuyButton");
     const float faster = Speed();

@@ -44,9 +44,11 @@ TEST_F(CharacterStackTest, ItemsTakenInQuickSuccessionEndInAnExactColumn) {
     EXPECT_THAT(top.Position(), IsNear(InHand(0.8f)));
     EXPECT_EQ(DoorRadius(), 15);
 
-    const float onFoot = top.Position().y;
+    const Vec3 onFoot = Hands().handStackPoint->Position();
     Hands().OnHoverboard();
-    EXPECT_NEAR(top.Position().y, onFoot + 6.012f * 0.07f, 1e-3f);
+    EXPECT_NEAR(Hands().handStackPoint->Position().y, onFoot.y + 6.012f * 0.07f, 1e-3f);
+    Hands().OffHoverboard();
+    EXPECT_THAT(Hands().handStackPoint->Position(), IsNear(onFoot));
 }
 
 TEST_F(CharacterStackTest, GivesTheTopmostMatchAndClosesTheGap) {

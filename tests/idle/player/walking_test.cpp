@@ -47,15 +47,18 @@ TEST_F(WalkingTest, TheDeflectionSetsPaceAndGait) {
     EXPECT_FALSE(Shows("Run"));
 }
 
-TEST_F(WalkingTest, UpIsAwayFromTheCameraAndAStopKeepsTheFacing) {
+TEST_F(WalkingTest, UpIsAwayFromTheCameraAndAStopTurnsOneStepTowardsNorth) {
     Open();
     Registry().playerCollision->storeCamera->SetEulerAngles({50, 90, 0});
     const Vec3 start = PlayerObject().Position();
     Push({0, 1}, 0.25);
+    EXPECT_THAT(PlayerObject().Forward(), IsNear(kRight));
     Release();
     Frames(3);
     EXPECT_THAT(Normalized(PlayerObject().Position() - start), IsNear(kRight));
-    EXPECT_THAT(PlayerObject().Forward(), IsNear(kRight));
+    // Only the frame that sees the stick let go still turns, and towards the facing of no movement at all.
+    const float step = Control().rotSpeed / static_cast<float>(framesPerSecond);
+    EXPECT_NEAR(SignedAngle(kRight, PlayerObject().Forward(), kUp), -step, 0.01f);
 }
 
 TEST_F(WalkingTest, StoppedMovementCountsAsReleasedUntilItIsStartedAgain) {

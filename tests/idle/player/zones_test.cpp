@@ -6,6 +6,7 @@
 #include "idle/player/idle_character_collision.h"
 #include "idle/production/machine_base.h"
 #include "idle/production/pool.h"
+#include "idle/staff/worker.h"
 #include "idle/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/character_controller.h"
@@ -144,7 +145,8 @@ TEST_F(ZonesTest, AWorkerTakesTheRingOverAndFillsItInItsOwnTime) {
     RunFor(1.2);
     EXPECT_EQ(ring.completions, 2);
     EXPECT_FALSE(ring.activeForPlayer);
-    EXPECT_THAT(TakeEffects(Effect::Haptic), testing::IsEmpty());
+    EXPECT_THAT(TakeEffects(Effect::Haptic), testing::ElementsAre("MediumImpact", "MediumImpact"))
+        << "a completed ring is felt, whoever filled it";
 
     worker.SetPosition({0, 0, 40});
     RunFor(0.1);
@@ -163,19 +165,24 @@ TEST_F(ZonesTest, EachCameraZoneLeavesOnlyItsOwnCameraOn) {
     }
 }
 
-TEST_F(ZonesTest, TurningBackWhileTheWallSinksKeepsItUp) {
+TEST_F(ZonesTest, TheFullWallSinksOnlyWhenItStands) {
     Object& full = *(Zones().fullWall = NewObject());
     Object& half = *(Zones().halfWall = NewObject());
     AnimatorController controller;
     controller.AddState("Up", {});
     full.Add<Animator>(controller.Share());
 
-    for (const std::string_view tag : {Tags::BBQTrigger, Tags::StoreTrigger, Tags::BBQTrigger}) Touch(tag);
+    full.SetActive(false);
+    Touch(Tags::StoreTrigger);
     RunFor(1.5);
+    EXPECT_TRUE(!full.IsActive() && half.IsActive());
+
+    Touch(Tags::BBQTrigger);
     EXPECT_TRUE(full.IsActive() && !half.IsActive());
     Touch(Tags::StoreTrigger);
-    EXPECT_TRUE(full.IsActive());
-    RunFor(1);
+    RunFor(0.8);
+    EXPECT_TRUE(full.IsActive()) << "it sinks for a second first";
+    RunFor(0.3);
     EXPECT_TRUE(!full.IsActive() && half.IsActive());
 }
 
@@ -189,6 +196,30 @@ TEST_F(ZonesTest, AGemBouncesAwayAndPaysOnceWhenTouched) {
     RunFor(3);
     EXPECT_FALSE(gem->IsActive());
     EXPECT_EQ(GemManager::Instance()->currencyAmount, 1);
+}
+
+using HireSpotTest = RestaurantTest;
+
+TEST_F(HireSpotTest, TheRingGainsAStepAFrameOpensTheOfferAndIsLetGoOnTheWayOut) {
+    OwnAllPads();
+    Open();
+    Object& spot = *FindAllByTag(Tags::BuyWorker).at(0);
+    const Worker& worker = *spot.GetInParent<Worker>();
+    WalkTo(spot.Position());
+    IdleCharacterCollision& zones = *Registry().playerCollision;
+    ASSERT_EQ(zones.colliderTouched.Get(), spot.Get<Collider>().Get());
+    const float before = worker.fillingImage->FillAmount();
+    Frames(10);
+    EXPECT_NEAR(worker.fillingImage->FillAmount(), before + 0.2f, 1e-4f);
+    RunFor(1);
+    EXPECT_TRUE(worker.buyWorkerCanvas->IsActive());
+    EXPECT_FALSE(zones.colliderTouched);
+
+    worker.buyWorkerCanvas->SetActive(false);
+    Registry().OpenJoystick();
+    WalkTo(spot.Position() + 4.0f * kForward);
+    EXPECT_FALSE(zones.fillingImage);
+    EXPECT_EQ(worker.fillingImage->FillAmount(), 0);
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ TEST_F(StaffedRestaurantTest, TheAutopilotHiresWithGemsOrElseAVideoAndBuysLevels
     Prefs().SetInt("SpinAdFree", 0);  // the gift wheel's gems would blur the count
     Prefs().SetInt("FirstFree", 1);   // and so would a free gem bag's
     Open();
+    Get("LooseGems").SetActive(false);  // and so would these
     const auto allLevelsBought = [] {
         const auto isComplete = [](const Ref<Upgrades>& pad) {
             return pad->LevelsBought() >= pad->UpgradeCount();

@@ -165,11 +165,10 @@ void FurnishLounge(RestaurantParts& parts) {
 void AddLooseGems(RestaurantParts& parts) {
     Object& gems = parts.scene.Add("LooseGems");
     for (const Vec3 spot : plan::kLooseGems) {
-        // A gem jumps as it appears, so each starts one jump to the south of its spot.
-        Object& gem = gems.AddChild("Gem", spot - kForward * Diamond::kJumpDistance);
+        // A gem jumps off as it appears, any way, so each lies in the open with room all round.
+        Object& gem = gems.AddChild("Gem", spot);
         parts.registry.diamondPool->poolObject(gem);
         gem.SetLocalScale(1.25f);
-        gem.Get<Diamond>()->heading = 0;
         gem.SetLocalEulerAngles({35, 0, 0});  // or the camera would see only its flat top
     }
 }
