@@ -22,7 +22,8 @@ struct Onboardings {
     Ref<Object> camera;     ///< a shot, switched on when the step is presented
     float showTime = 0;     ///< seconds from its turn to its presentation
     bool isShowed = false;  ///< completed
-    /// For a deed that cannot be done twice, such as a purchase: whether it has been.
+    /// For a deed that cannot be done twice, such as a purchase: whether it has been. Once it has, the step is
+    /// completed even while the onboarding turns deeds away.
     std::function<bool()> isDoneForGood;
 
     std::vector<Ref<Object>> openGameObjects;  ///< when it is presented

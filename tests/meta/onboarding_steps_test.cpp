@@ -131,6 +131,24 @@ TEST_F(OnboardingStepsTest, TheLastStepEndsItForGoodAlsoWhenAnEarlierDeedWasTurn
     EXPECT_FALSE(onboarding->helperBackground->IsActive());
 }
 
+TEST_F(OnboardingStepsTest, AStepDoneAheadOfItsTurnOnAnEarlierVisitCountsWhenItsTurnComes) {
+    const std::vector<Onboardings> steps{
+        {.helperText = "first"}, {.helperText = "second"}, {.helperText = "third"}, {.helperText = "last"}};
+    Begin(steps);
+    points[0]->NextTutorial();
+    RunFor(1);
+    points[2]->NextTutorial();
+    RunFor(1);
+
+    // Its point has had the deed, and would turn it away from now on.
+    Begin(steps, true);
+    RunFor(1);
+    EXPECT_EQ(HelperText(), "second");
+    points[1]->NextTutorial();
+    RunFor(1);
+    EXPECT_EQ(HelperText(), "last");
+}
+
 using HintsTest = RuntimeTest;
 
 TEST_F(HintsTest, TheTypewriterTypesWholeLettersThenOpensItsObjectAndCanStartOver) {
