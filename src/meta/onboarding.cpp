@@ -91,6 +91,10 @@ void Onboarding::TakeStoredProgress() {
         step.isShowed = true;
         ++currentOnboardingNumber;
     }
+    // Such a deed is not asked again: the point would turn it away.
+    for (const Onboardings& step : onboardings) {
+        if (!step.isShowed && step.Point().HasAccepted()) doneOnEarlierVisit.emplace_back(step.transform);
+    }
 }
 
 void Onboarding::ResetStepsToRedo() {
@@ -141,11 +145,10 @@ void Onboarding::LateUpdate() {
 }
 
 void Onboarding::Dispatch() {
-    const bool isItsTurnAlready = isWaitForMoney || isWaitForItem || isWaitForAnObjectOpened;
     isWaitForMoney = isWaitForItem = isWaitForAnObjectOpened = false;
     const Onboardings* step = CurrentStep();
     if (!step) return;
-    if (!isItsTurnAlready && step->Point().HasAccepted()) return step->Point().Complete();
+    if (IsDoneOnEarlierVisit(*step)) return step->Point().Complete();
 
     if (step->needMoney) {
         isWaitForMoney = step->LacksMoneyNeed();
@@ -188,8 +191,10 @@ void Onboarding::WaitForItems(const Onboardings& step) {
 }
 
 void Onboarding::CountItems(const Onboardings& step) {
-    // Only the text: such a step is never presented, unless it is the very first.
+    // Only the text: such a step is never presented, unless it is the very first. So its turn ends the wait
+    // between steps, or its count could not complete it.
     onboardingHelperText->SetText(step.helperText);
+    isInTransitioProcess = false;
     isWaitForItem = ItemCount() < step.itemCountNeed;
     ShowItemBar(isWaitForItem);
     if (!isWaitForItem) step.Point().NextTutorial();
@@ -237,20 +242,23 @@ Sequence Onboarding::EndShot(Ref<Object> camera) {
 // Completing
 
 void Onboarding::SetOnboardingShowed(Object& tra, bool inStart) {
+    CloseHelper();
+    if (IsAllDone()) {
+        currentTarget = Vec3{0};
+        return;
+    }
     const auto isIt = [&tra](const Onboardings& step) { return step.transform.Get() == &tra; };
     const auto step = std::find_if(onboardings.begin(), onboardings.end(), isIt);
-    if (step == onboardings.end() || step->isShowed || IsAllDone()) return;
-    // The hint that was on its way would be out of date.
+    // Between a step and the next one's hint a deed is turned away, unless it can never be done again.
+    if (isInTransitioProcess && (step == onboardings.end() || !CannotBeRedone(*step))) return;
+    if (step == onboardings.end() || step->isShowed) return;
+    // Only a deed that cannot be redone comes before its hint; that hint would be out of date.
     Stop(presentation);
-    CloseHelper();
-    currentTarget = Vec3{0};
     isInTransitioProcess = true;
-    isWaitForMoney = isWaitForItem = isWaitForAnObjectOpened = false;
-
-    // What its presentation opens is owed too, if the player was quicker than that.
-    Switch(step->openGameObjects, true);
-    Switch(step->openGameObjectsAfter, true);
     const bool isLast = step + 1 == onboardings.end();
+    if (isLast) Finish();
+
+    Switch(step->openGameObjectsAfter, true);
     if (!inStart) {
         // On the registry, since this manager ends with the last step.
         Registry().CallLater(
@@ -264,8 +272,18 @@ void Onboarding::SetOnboardingShowed(Object& tra, bool inStart) {
     step->isShowed = true;
     Prefs().SetInt(ShownKey(tra), 1);
     Destroy(tra);
+    currentTarget = Vec3{0};
+    Dispatch();
     ++currentOnboardingNumber;
-    isLast ? Finish() : Dispatch();
+}
+
+bool Onboarding::IsDoneOnEarlierVisit(const Onboardings& step) const {
+    const auto isIt = [&step](const Ref<Object>& marker) { return marker.Get() == step.transform.Get(); };
+    return std::any_of(doneOnEarlierVisit.begin(), doneOnEarlierVisit.end(), isIt);
+}
+
+bool Onboarding::CannotBeRedone(const Onboardings& step) const {
+    return (step.isDoneForGood && step.isDoneForGood()) || IsDoneOnEarlierVisit(step);
 }
 
 void Onboarding::Finish() {

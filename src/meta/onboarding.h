@@ -22,7 +22,8 @@ struct Onboardings {
     Ref<Object> camera;     ///< a shot, switched on when the step is presented
     float showTime = 0;     ///< seconds from its turn to its presentation
     bool isShowed = false;  ///< completed
-    /// For a deed that cannot be done twice, such as a purchase: whether it has been.
+    /// For a deed that cannot be done twice, such as a purchase: whether it has been. Once it has, the step is
+    /// completed even while the onboarding turns deeds away.
     std::function<bool()> isDoneForGood;
 
     std::vector<Ref<Object>> openGameObjects;  ///< when it is presented
@@ -58,7 +59,8 @@ struct Onboardings {
 /// Leads a new player through the restaurant, step by step. Its object follows the player and turns to the
 /// target; its child "Cube" is the arrow there, and its child "CubeDown" the one over the target.
 ///
-/// No completion is ever turned away, whenever it comes, so it cannot get stuck.
+/// From a step's completion until the next step's hint is up, it turns deeds away, except those that can never
+/// be done again.
 class Onboarding : public Component {
 public:
     /// Ends in the scene type. While it is 1, every step counts as completed.
@@ -112,6 +114,8 @@ private:
     void Reveal(const Onboardings& step);
     Sequence EndShot(Ref<Object> camera);
     void Finish();
+    bool IsDoneOnEarlierVisit(const Onboardings& step) const;
+    bool CannotBeRedone(const Onboardings& step) const;
     int ItemCount() const;
 
     // onboarding_display.cpp
@@ -128,6 +132,8 @@ private:
     bool arrowActive = false;
     bool workedOnce = true;    ///< an item step without a count may still be followed up, once a visit
     float arrowStartingY = 0;  ///< metres
+    /// Markers of steps still to come whose points took their deed on an earlier visit.
+    std::vector<Ref<Object>> doneOnEarlierVisit;
 };
 
 }  // namespace spud

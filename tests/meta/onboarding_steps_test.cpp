@@ -19,8 +19,11 @@ namespace {
 /// Steps of its own, in place of the shipped ones.
 class OnboardingStepsTest : public RestaurantTest {
 protected:
-    void Begin(const std::vector<Onboardings>& steps) {
-        Open();
+    /// Again: on a later visit, with what the first one stored.
+    void Begin(const std::vector<Onboardings>& steps, bool again = false) {
+        const int allDone = again ? Prefs().GetInt(kAllDone) : 0;
+        again ? OpenAgain() : Open();
+        points.clear();
         Build([&](Scene& scene) {
             Object& root = scene.Add("Guide");
             onboarding = root.Add<Onboarding>();
@@ -31,7 +34,7 @@ protected:
                 points.emplace_back(step.transform->Add<OnboardingPoint>());
                 onboarding->onboardings.push_back(step);
             }
-            Prefs().SetInt("AllTutorialsDoneChickenRestaurant", 0);
+            Prefs().SetInt(kAllDone, allDone);
             Destroy(Registry().onboardingManager->Owner());
             Registry().onboardingManager = onboarding;
         });
@@ -42,6 +45,8 @@ protected:
         Frames();
     }
     const std::string& HelperText() const { return onboarding->onboardingHelperText->GetText(); }
+
+    static constexpr const char* kAllDone = "AllTutorialsDoneChickenRestaurant";
 
     Ref<Onboarding> onboarding;
     std::vector<Ref<OnboardingPoint>> points;
@@ -79,25 +84,69 @@ TEST_F(OnboardingStepsTest, AnItemEndsTheFirstItemStepWithoutACountASecondLaterA
     EXPECT_EQ(HelperText(), "last");
 }
 
-TEST_F(OnboardingStepsTest, AStepDoneBeforeItsHintOpensWhatItOwesAndTheHintNeverComes) {
-    Begin({{.helperText = "first"}, {.showTime = 2, .helperText = "late"}, {.helperText = "last"}});
-    Object& owed = NewObject();
+TEST_F(OnboardingStepsTest, UntilTheNextHintIsUpADeedIsTurnedAwayUnlessItCannotBeDoneAgain) {
+    Begin({{.helperText = "first"},
+           {.showTime = 2, .helperText = "second"},
+           {.showTime = 2, .helperText = "third"},
+           {.helperText = "last"}});
+    bool bought = false;
+    onboarding->onboardings[2].isDoneForGood = [&bought] { return bought; };
+    points[0]->NextTutorial();
+    RunFor(1);
+    points[1]->NextTutorial();
+    bought = true;
+    points[2]->NextTutorial();
+    RunFor(2.5);
+    EXPECT_TRUE(onboarding->onboardings[2].isShowed);
+    EXPECT_EQ(HelperText(), "second");
+
+    // The point has had its deed, so this visit does not complete the step.
+    points[1]->NextTutorial();
+    RunFor(1);
+    EXPECT_EQ(onboarding->CurrentStep(), &onboarding->onboardings[1]);
+    EXPECT_EQ(HelperText(), "second");
+}
+
+TEST_F(OnboardingStepsTest, TheLastStepEndsItForGoodAlsoWhenAnEarlierDeedWasTurnedAway) {
+    const std::vector<Onboardings> steps{
+        {.helperText = "first"}, {.showTime = 2, .helperText = "second"}, {.helperText = "last"}};
+    Begin(steps);
     Object& prize = NewObject();
-    for (Object* object : {&owed, &prize}) object->SetActive(false);
-    onboarding->onboardings[1].openGameObjects = {owed};
+    prize.SetActive(false);
     onboarding->onboardings[2].openGameObjectsAfterOnlyOnNextTutorial = {prize};
-    points[2]->beforeTransform = points[1]->Owner();
-
-    for (const int step : {2, 0, 1}) points[step]->NextTutorial();
-    RunFor(3);
-    EXPECT_EQ(HelperText(), "last");
-    EXPECT_TRUE(owed.IsActive());
-
+    points[0]->NextTutorial();
+    points[1]->NextTutorial();
+    RunFor(2.5);
     const Ref<Object> hover = onboarding->arrowDown;
     points[2]->NextTutorial();
     RunFor(3.1);
     EXPECT_FALSE(onboarding || hover);
     EXPECT_TRUE(prize.IsActive());
+    EXPECT_EQ(Prefs().GetInt(kAllDone), 1);
+
+    // The step that was turned away would come back on every visit, and could never be completed.
+    Begin(steps, true);
+    RunFor(3);
+    EXPECT_EQ(onboarding->CurrentStep(), nullptr);
+    EXPECT_FALSE(onboarding->helperBackground->IsActive());
+}
+
+TEST_F(OnboardingStepsTest, AStepDoneAheadOfItsTurnOnAnEarlierVisitCountsWhenItsTurnComes) {
+    const std::vector<Onboardings> steps{
+        {.helperText = "first"}, {.helperText = "second"}, {.helperText = "third"}, {.helperText = "last"}};
+    Begin(steps);
+    points[0]->NextTutorial();
+    RunFor(1);
+    points[2]->NextTutorial();
+    RunFor(1);
+
+    // Its point has had the deed, and would turn it away from now on.
+    Begin(steps, true);
+    RunFor(1);
+    EXPECT_EQ(HelperText(), "second");
+    points[1]->NextTutorial();
+    RunFor(1);
+    EXPECT_EQ(HelperText(), "last");
 }
 
 using HintsTest = RuntimeTest;

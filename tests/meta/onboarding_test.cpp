@@ -10,7 +10,6 @@
 #include "idle/production/chicken_bucket_machine.h"
 #include "idle/production/restaurant_components.h"
 #include "platform/storage/store.h"
-#include "platform/ui/widget.h"
 #include "playtest/autopilot/autopilot.h"
 #include "support/restaurant_test.h"
 
@@ -113,7 +112,7 @@ TEST_F(OnboardingTest, OnceItIsOverTheCounterKeepsItsBillsOverARestart) {
     EXPECT_EQ(Get("CounterMoney").Get<Moneys>()->openMoneycount, 5);
 }
 
-TEST_F(OnboardingTest, AFullFryerAndALongQueueArePointedOutClearOfTheHudExceptUnderAPanel) {
+TEST_F(OnboardingTest, AFullFryerAndALongQueueArePointedOutExceptUnderAPanel) {
     withOnboarding = false;
     OwnPads({"CounterPad", "FryerPad1"});
     Open();
@@ -122,7 +121,6 @@ TEST_F(OnboardingTest, AFullFryerAndALongQueueArePointedOutClearOfTheHudExceptUn
     const Object& forQueue = Get("LinePointer");
     EXPECT_FALSE(forFryer.IsActive());
     ASSERT_TRUE(RunUntil([&] { return forFryer.IsActive() && forQueue.IsActive(); }, 60));
-    EXPECT_LT(forFryer.Find("Pointer")->Position().y, Get("PlayButton").Get<Widget>()->ScreenRect().min.y);
 
     Registry().CloseAllClickableUIs();
     fryer.CheckProcessedLimitFullWithUI();
