@@ -162,12 +162,6 @@ void Onboarding::Dispatch() {
     if (!isWaitForMoney && !isWaitForAnObjectOpened) Present(*step);
 }
 
-void Onboarding::StopWaitingForMoney(const BuyNewThing& pad) {
-    // A step that waits for something else must go on waiting, or nothing would ever present it.
-    const Onboardings* step = CurrentStep();
-    if (step && step->buyScript.Get() == &pad) isInTransitioProcess = isWaitForMoney = false;
-}
-
 // Item steps
 
 int Onboarding::ItemCount() const { return stack ? Count(stack->backStackingList) : 0; }

@@ -93,8 +93,6 @@ public:
     void SetOnboardingShowed(Object& tra, bool inStart);
     /// Tells the point in half a second, if the player has something on the back by then.
     void SetNext(Ref<OnboardingPoint> onboardingPoint);
-    /// This pad's price was settled without money.
-    void StopWaitingForMoney(const BuyNewThing& pad);
 
 private:
     void Created() override;
