@@ -13,6 +13,7 @@
 #include "idle/production/reception.h"
 #include "idle/production/restaurant_components.h"
 #include "platform/animation/spin.h"
+#include "platform/core/game_clock.h"
 #include "platform/physics/body.h"
 #include "playtest/autopilot/autopilot.h"
 #include "support/restaurant_test.h"
@@ -45,8 +46,17 @@ bool PokesInto(const Object& car, const Object& other) {
     return false;
 }
 
-TEST_F(DriveThruTest, ACarTakesItsOrderPaysLeavesAndIsReplaced) {
-    ASSERT_TRUE(RunUntil([] { return Lane().CustomerCount() == 4; }, 20));
+TEST_F(DriveThruTest, TheFirstCarsComeAWhileApartAndEachTakesItsOrderPaysLeavesAndIsReplaced) {
+    std::vector<double> arrivals;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (Lane().CustomerCount() > Count(arrivals)) arrivals.push_back(Time().Now());
+            return arrivals.size() == 4;
+        },
+        70));
+    for (size_t i = 1; i < arrivals.size(); ++i)
+        EXPECT_THAT(arrivals[i] - arrivals[i - 1], testing::AllOf(testing::Ge(6.9), testing::Le(15.1)));
+
     const Ref<CustomerManagerForCar> car = Lane().FirstCustomer()->Get<CustomerManagerForCar>();
     ASSERT_TRUE(RunUntil([] { return Lane().customersInLine.size() == 4; }, 20));
     car->currentOrder.countsToTakeMeatInLines = 2;
