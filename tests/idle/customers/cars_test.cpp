@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "content/art/toy_cars.h"
 #include "content/restaurant/floor_plan.h"
 #include "idle/building/money.h"
@@ -120,6 +123,32 @@ TEST_F(DriveThruTest, TheLaneKeepsServingAndItsCarsKeepApartWhileThePlayerHoldsU
         }
     }
     EXPECT_GT(sales, 50) << "the lane has jammed";
+}
+
+TEST_F(DriveThruTest, ACarsWheelsRollAsFarAsItDrivesAndStandStillWhileItWaits) {
+    ASSERT_TRUE(RunUntil([] { return Lane().CustomerCount() == 1; }, 20));
+    Object& car = *Lane().FirstCustomer();
+    const Object& axle = *car.Find("Axle");
+    const auto wheelTop = [&axle] { return axle.LocalRotation() * kUp; };
+    int rolls = 0;
+    for (int frame = 0; frame < 600 && rolls < 20; ++frame) {
+        const Vec3 from = car.Position();
+        const Vec3 top = wheelTop();
+        Frames(1);
+        const float driven = glm::dot(car.Position() - from, car.Forward());
+        if (driven < 0.05f) continue;
+        ++rolls;
+        const float turned = std::acos(std::clamp(glm::dot(top, wheelTop()), -1.0f, 1.0f));
+        EXPECT_NEAR(turned, driven / kToyCarWheelRadius, 0.01f);
+        EXPECT_GT(glm::dot(glm::cross(top, wheelTop()), kRight), 0) << "the top of a wheel goes forwards";
+    }
+    EXPECT_EQ(rolls, 20);
+
+    ASSERT_TRUE(RunUntil([] { return Lane().customersInLine.size() == 1; }, 20));
+    RunFor(1);
+    const Quat standing = axle.LocalRotation();
+    RunFor(2);
+    EXPECT_EQ(axle.LocalRotation(), standing);
 }
 
 TEST_F(DriveThruTest, TheAutopilotServesCarsAndVips) {
