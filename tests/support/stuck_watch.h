@@ -13,8 +13,10 @@ class NavAgent;
 /// every frame, for instance from the condition of Autopilot::PlayUntil.
 class StuckWatch {
 public:
-    double longestStall = 6;    ///< seconds that a walker may stay within a metre of one spot
-    double longestVisit = 240;  ///< seconds; it takes a player or staff who keep serving
+    double longestStall = 6;  ///< seconds that a walker may stay within a metre of one spot
+    /// Seconds from the door back out of it. A walk-in who joins a full queue at a busy restaurant can take
+    /// well over four minutes, and one that is forgotten never leaves.
+    double longestVisit = 360;
 
     void Look();
     int CustomersSeen() const { return customersSeen; }

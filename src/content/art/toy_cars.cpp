@@ -1,5 +1,7 @@
 #include "content/art/toy_cars.h"
 
+#include <cmath>
+
 #include "content/art/model.h"
 #include "content/art/people_models.h"
 #include "platform/animation/animator.h"
@@ -146,9 +148,25 @@ void BuildToyCar(Object& root, int look, float speed) {
     for (const float z : {kToyCarWheelBase / 2, -kToyCarWheelBase / 2}) {
         Object& axle = AddModel(root, "Axle", AxleModel(), {0, kToyCarWheelRadius, z});
         axle.Get<MeshRenderer>()->castsShadow = false;
-        axle.Add<Spin>(kRight * glm::degrees(speed / kToyCarWheelRadius));
+        if (speed > 0) {
+            axle.Add<Spin>(kRight * glm::degrees(speed / kToyCarWheelRadius));
+        } else {
+            axle.Add<RollingAxle>();
+        }
     }
     root.Add<Animator>(kSuspension);
+}
+
+void RollingAxle::Enabled() { lastPosition = Owner().Position(); }
+
+void RollingAxle::LateUpdate() {
+    // A car that is put somewhere else has not driven there.
+    constexpr float kLongestRoll = 2;  // metres in a frame
+    const Vec3 position = Owner().Position();
+    const float along = glm::dot(position - lastPosition, Owner().Parent()->Forward());
+    lastPosition = position;
+    if (along == 0 || std::abs(along) > kLongestRoll) return;
+    Owner().SetLocalRotation(Owner().LocalRotation() * AngleAxis(glm::degrees(along / radius), kRight));
 }
 
 }  // namespace spud

@@ -106,8 +106,6 @@ void AddCarSpawner(RestaurantParts& parts) {
             [look, &tuning](Object& car) { BuildCustomerCar(car, look, tuning.speed); });
     }
     spawner.spawnCountInStart = tuning.cars;
-    spawner.minTimeForNewSpawn = tuning.shortestDelay;
-    spawner.maxTimeForNewSpawn = tuning.longestDelay;
     spawner.spawnPoint = {root.AddChild("SpawnPoint", {plan::kDriveThruHead.x, 0, kLaneTop - kToyCarLength})};
     spawner.leavePoint = {root.AddChild("LeavePoint", {kStreetEnd, 0, StreetZ(1)})};
     root.SetActive(false);

@@ -6,12 +6,9 @@ namespace spud {
 namespace {
 
 VisitorsTuning::DriveThru ReadDriveThru(const DataNode& node) {
-    node.AllowOnly({"cars", "speed", "shortest_delay", "longest_delay", "ring_time"});
-    const float shortestDelay = node["shortest_delay"].Float(1, 120);
+    node.AllowOnly({"cars", "speed", "ring_time"});
     return {.cars = node["cars"].Int(1, 5),
             .speed = node["speed"].Float(4, 12),
-            .shortestDelay = shortestDelay,
-            .longestDelay = node["longest_delay"].Float(shortestDelay, 120),
             .ringTime = node["ring_time"].Float(0.1f, 10)};
 }
 

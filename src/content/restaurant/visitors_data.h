@@ -9,8 +9,6 @@ struct VisitorsTuning {
     struct DriveThru {
         int cars = 0;
         float speed = 0;
-        float shortestDelay = 0;
-        float longestDelay = 0;
         float ringTime = 0;
     };
     struct Vip {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "content/art/toy_cars.h"
 #include "content/restaurant/floor_plan.h"
 #include "idle/building/money.h"
@@ -13,6 +16,7 @@
 #include "idle/production/reception.h"
 #include "idle/production/restaurant_components.h"
 #include "platform/animation/spin.h"
+#include "platform/core/game_clock.h"
 #include "platform/physics/body.h"
 #include "playtest/autopilot/autopilot.h"
 #include "support/restaurant_test.h"
@@ -45,8 +49,17 @@ bool PokesInto(const Object& car, const Object& other) {
     return false;
 }
 
-TEST_F(DriveThruTest, ACarTakesItsOrderPaysLeavesAndIsReplaced) {
-    ASSERT_TRUE(RunUntil([] { return Lane().CustomerCount() == 4; }, 20));
+TEST_F(DriveThruTest, TheFirstCarsComeAWhileApartAndEachTakesItsOrderPaysLeavesAndIsReplaced) {
+    std::vector<double> arrivals;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (Lane().CustomerCount() > Count(arrivals)) arrivals.push_back(Time().Now());
+            return arrivals.size() == 4;
+        },
+        70));
+    for (size_t i = 1; i < arrivals.size(); ++i)
+        EXPECT_THAT(arrivals[i] - arrivals[i - 1], testing::AllOf(testing::Ge(6.9), testing::Le(15.1)));
+
     const Ref<CustomerManagerForCar> car = Lane().FirstCustomer()->Get<CustomerManagerForCar>();
     ASSERT_TRUE(RunUntil([] { return Lane().customersInLine.size() == 4; }, 20));
     car->currentOrder.countsToTakeMeatInLines = 2;
@@ -110,6 +123,32 @@ TEST_F(DriveThruTest, TheLaneKeepsServingAndItsCarsKeepApartWhileThePlayerHoldsU
         }
     }
     EXPECT_GT(sales, 50) << "the lane has jammed";
+}
+
+TEST_F(DriveThruTest, ACarsWheelsRollAsFarAsItDrivesAndStandStillWhileItWaits) {
+    ASSERT_TRUE(RunUntil([] { return Lane().CustomerCount() == 1; }, 20));
+    Object& car = *Lane().FirstCustomer();
+    const Object& axle = *car.Find("Axle");
+    const auto wheelTop = [&axle] { return axle.LocalRotation() * kUp; };
+    int rolls = 0;
+    for (int frame = 0; frame < 600 && rolls < 20; ++frame) {
+        const Vec3 from = car.Position();
+        const Vec3 top = wheelTop();
+        Frames(1);
+        const float driven = glm::dot(car.Position() - from, car.Forward());
+        if (driven < 0.05f) continue;
+        ++rolls;
+        const float turned = std::acos(std::clamp(glm::dot(top, wheelTop()), -1.0f, 1.0f));
+        EXPECT_NEAR(turned, driven / kToyCarWheelRadius, 0.01f);
+        EXPECT_GT(glm::dot(glm::cross(top, wheelTop()), kRight), 0) << "the top of a wheel goes forwards";
+    }
+    EXPECT_EQ(rolls, 20);
+
+    ASSERT_TRUE(RunUntil([] { return Lane().customersInLine.size() == 1; }, 20));
+    RunFor(1);
+    const Quat standing = axle.LocalRotation();
+    RunFor(2);
+    EXPECT_EQ(axle.LocalRotation(), standing);
 }
 
 TEST_F(DriveThruTest, TheAutopilotServesCarsAndVips) {
