@@ -1,10 +1,12 @@
 #include "services/runner_ads.h"
 
+#include "platform/scene/scene_manager.h"
 #include "platform/services/rewarded_videos.h"
 #include "platform/services/settings_file.h"
 #include "runner/level_screen.h"
 #include "runner/multiplier_wheel.h"
 #include "runner/run_manager.h"
+#include "shell/scene_names.h"
 
 namespace spud {
 
@@ -29,16 +31,18 @@ void RunnerRewardedAds::ListenToVideos() {
     RewardedVideos& videos = Videos();
     videos.loaded.Subscribe(*this, [this](std::string_view) {
         backOff.Succeeded();
-        SetReady(true);
+        isAdReady = true;
+        if (Scenes().ActiveName() == kServicesSceneName) return;
+        if (const Ref<UIM> screen = UIM::Instance()) screen->ClaimButActivate();
     });
     videos.loadFailed.Subscribe(*this, [this](std::string_view) {
-        SetReady(false);
+        isAdReady = false;
         backOff.Failed(*this, [this] { LoadRewardedAd(); });
     });
     videos.displayFailed.Subscribe(*this, [this](std::string_view) { LoadRewardedAd(); });
     videos.hidden.Subscribe(*this, [this](std::string_view) {
         isRewardedAdWatched = true;
-        SetReady(false);
+        isAdReady = false;
         LoadRewardedAd();
     });
     videos.rewardReceived.Subscribe(*this, [this](std::string_view, const VideoReward&) {
@@ -47,11 +51,6 @@ void RunnerRewardedAds::ListenToVideos() {
         const Ref<Carkifelek> wheel = FindByType<Carkifelek>();
         if (wheel && wheel->IsShowingVideo()) GManager::Instance()->FinishRewardAdsIzlendi();
     });
-}
-
-void RunnerRewardedAds::SetReady(bool ready) {
-    isAdReady = ready;
-    if (const Ref<UIM> screen = UIM::Instance()) screen->ClaimButActivate();
 }
 
 void RunnerRewardedAds::LoadRewardedAd() { Videos().Load(placementKey); }

@@ -37,7 +37,6 @@ public:
 private:
     void Started() override { isRewardedAdWatched = true; }
     void ListenToVideos();
-    void SetReady(bool ready);
 
     std::string placementKey;
     LoadBackOff backOff;

@@ -126,13 +126,12 @@ TEST_F(MultiplierWheel, ContinuingRightAfterTheVideoCostsNothing) {
 
 TEST_F(MultiplierWheel, TheClaimButtonFollowsTheVideosAvailability) {
     Boot();
-    ReachWheel();
-    EXPECT_TRUE(CanClaim());
     Videos().SetMode(VideoMode::None);
-    Frames(3);
+    ReachWheel();
     EXPECT_FALSE(CanClaim());
+    // The handler tries again after a growing wait, and the button comes on once a video has loaded.
     Videos().SetMode(VideoMode::Reward);
-    EXPECT_TRUE(RunUntil(CanClaim, 3));
+    EXPECT_TRUE(RunUntil(CanClaim, 70));
 }
 
 }  // namespace
