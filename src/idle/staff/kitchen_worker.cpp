@@ -2,7 +2,9 @@
 
 #include "idle/customers/line.h"
 #include "idle/player/filling_image_action.h"
+#include "idle/production/item_placer.h"
 #include "idle/production/machine_base.h"
+#include "idle/production/reception.h"
 #include "idle/staff/worker_companions.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
@@ -28,8 +30,8 @@ void PigRestaurantPackagingWorker::DecideState() {
         return;
     }
     if (stack->HandCount() > 0) {
-        if (Rng().Int(0, 2) == 1 && !lines.empty()) return ChooseReception();
-        if (packaging->Owner().IsActive()) {
+        if (Rng().Int(0, 2) == 1 && !lines.empty() && !CounterIsStocked()) return ChooseReception();
+        if (packaging->Owner().IsActive() && packagingMachine->ProcessedItemCount() < stockLimit) {
             state = States::AddBurgerToPackaging;
             return;
         }
@@ -64,6 +66,10 @@ void PigRestaurantPackagingWorker::ChooseReception() {
     }
     if (!anyWaiting) receptionStackPoint = receptionStackPoints[Rng().Int(0, Count(lines))];
     state = States::AddBurgerToReception;
+}
+
+bool PigRestaurantPackagingWorker::CounterIsStocked() const {
+    return Registry().payDesk->Owner().Get<Reception>()->itemHolder->ItemCount() >= stockLimit;
 }
 
 bool PigRestaurantPackagingWorker::HandIsFull() const {

@@ -27,6 +27,9 @@ public:
     /// The counters that it supplies, and where to stand at each; looked up anew at every decision.
     std::vector<Ref<Line>> lines;
     std::vector<Ref<Object>> receptionStackPoints;
+    /// It brings no more to the counter, or to the packaging machine, on which this many products lie unsold.
+    /// Nothing else bounds those columns, and with every table dirty they would grow for as long as it works.
+    int stockLimit = 16;
 
 private:
     void StartingToWork() override { DecideState(); }
@@ -37,6 +40,7 @@ private:
     bool SelectIfOneBurgerMachineHasBurger();
     /// A counter with customers, or else any.
     void ChooseReception();
+    bool CounterIsStocked() const;
     bool HandIsFull() const;
 
     void StackBurger();

@@ -156,6 +156,23 @@ TEST_F(WorkerTest, TheKitchenWorkerLeavesThePackingToAPlayerOnTheRing) {
     EXPECT_TRUE(Cook().packaging->activeForPlayer);
 }
 
+TEST_F(WorkerTest, TheKitchenWorkerStopsAtFullStocksAndGoesOnWhenTheyShrink) {
+    OwnAllPads();
+    Prefs().SetInt("WorkerBoughtKitchenWorker", 1);
+    Open();
+    Cook().stockLimit = 3;
+    // It shares the fryer's zone with a player who takes a load too.
+    WalkTo(Cook().burgerStackPoints[0]->Position());
+    RunFor(400);
+    EXPECT_EQ(Cook().state, Errand::Wait);
+    EXPECT_THAT(Counter().ItemCount(), testing::AllOf(testing::Ge(3), testing::Le(6)));
+    EXPECT_THAT(Restaurant().packagingMachine->ProcessedItemCount(),
+                testing::AllOf(testing::Ge(3), testing::Le(4)));
+
+    while (const Ref<Object> bucket = Counter().GetItem()) bucket->Get<PoolObject>()->SendBackToPool();
+    EXPECT_TRUE(RunUntil([] { return Counter().ItemCount() > 0; }, 30));
+}
+
 TEST_F(WorkerTest, WithThePackingRingOffTheKitchenWorkerTakesEveryLoadToTheCounter) {
     OwnAllPads();
     Prefs().SetInt("WorkerBoughtKitchenWorker", 1);
