@@ -51,6 +51,8 @@ void ColliderSet::Remove(const Collider& collider) {
 void ColliderSet::SetLive(const Collider& collider, bool live) {
     Proxy& proxy = proxies[collider.slot];
     proxy.live = live;
+    // Switched on, it appears where it is: it has come along no path.
+    proxy.hasPath = false;
     sources[collider.slot] = {.collider = live ? &collider : nullptr};
     if (live) return;
     ++proxy.interruptions;
@@ -104,7 +106,12 @@ void ColliderSet::UpdateRole(uint32_t slot) {
 }
 
 void ColliderSet::EndStep() {
-    for (const uint32_t slot : changed) proxies[slot].changed = proxies[slot].seeksPartners = false;
+    for (const uint32_t slot : changed) {
+        Proxy& proxy = proxies[slot];
+        proxy.changed = proxy.seeksPartners = false;
+        proxy.pathStart = proxy.shape;
+        proxy.hasPath = proxy.live;
+    }
     changed.clear();
     freeSlots.insert(freeSlots.end(), vacated.begin(), vacated.end());
     vacated.clear();

@@ -22,6 +22,10 @@ struct Proxy {
     const Object* mover = nullptr;  ///< the nearest object at or above it that has a Mover
     uint32_t serial = 0;            ///< grows in the order of creation
     Shape shape;
+    /// As the last step left it. A collider moves from there to `shape` along a straight path, which trigger
+    /// contacts are looked for on, so that nothing is leapt over in a long frame.
+    Shape pathStart;
+    bool hasPath = false;  ///< it was running at the end of the last step
 };
 
 /// Keeps a Proxy up to date for each collider that has been created. Proxies are named by their slot.

@@ -6,8 +6,66 @@
 namespace spud {
 namespace {
 
+constexpr int kMostSamples = 64;
+constexpr float kShortestStride = 0.02f;  // metres
+/// Metres. Further than anything is carried in one step, even by the longest frame at the fastest game speed:
+/// a collider that moved further was put there, and passed nothing on the way.
+constexpr float kLongestPath = 25;
+
 bool WouldReport(const Proxy& a, const Proxy& b) {
     return a.live && b.live && (a.isTrigger || b.isTrigger) && (a.mover || b.mover);
+}
+
+bool Touching(const Shape& a, const Shape& b) {
+    return Overlap(a.GetBounds(), b.GetBounds()) && GapBetween(a, b).distance <= 0;
+}
+
+float HalfThickness(const Shape& shape) {
+    return std::min({shape.halfCore.x, shape.halfCore.y, shape.halfCore.z}) + shape.radius;
+}
+
+bool HasPath(const Proxy& proxy) {
+    return proxy.hasPath && glm::distance(proxy.shape.center, proxy.pathStart.center) <= kLongestPath;
+}
+
+Vec3 Travel(const Proxy& proxy) {
+    return HasPath(proxy) ? proxy.shape.center - proxy.pathStart.center : Vec3{0};
+}
+
+Bounds Joined(Bounds a, const Bounds& b) {
+    a.Include(b.min);
+    a.Include(b.max);
+    return a;
+}
+
+/// Round all of its way since the last step, starting from `bounds`.
+Bounds Swept(const Proxy& proxy, const Bounds& bounds) {
+    return HasPath(proxy) ? Joined(bounds, proxy.pathStart.GetBounds()) : bounds;
+}
+
+/// Where it stood at this fraction of its way since the last step.
+Shape Along(const Proxy& proxy, float fraction) {
+    Shape shape = proxy.shape;
+    shape.center -= Travel(proxy) * (1 - fraction);
+    return shape;
+}
+
+/// Into how many strides the way of each against the other is cut: one if they hardly moved apart, or else
+/// enough that neither can pass through the other between two looks.
+int Strides(const Proxy& a, const Proxy& b) {
+    const float travel = glm::length(Travel(a) - Travel(b));
+    const float stride = std::max((HalfThickness(a.shape) + HalfThickness(b.shape)) * 0.5f, kShortestStride);
+    return static_cast<int>(std::clamp(std::ceil(travel / stride), 1.0f, float{kMostSamples}));
+}
+
+/// The first fraction of the way, between the ends and after `after`, at which the two touch or are apart as
+/// asked; 1 if they are not seen so.
+float FirstSeen(const Proxy& a, const Proxy& b, int strides, bool touching, float after = 0) {
+    for (int i = 1; i < strides; ++i) {
+        const float fraction = static_cast<float>(i) / static_cast<float>(strides);
+        if (fraction > after && Touching(Along(a, fraction), Along(b, fraction)) == touching) return fraction;
+    }
+    return 1;
 }
 
 }  // namespace
@@ -21,6 +79,8 @@ void TriggerPairs::Step() {
     }
     pairs.resize(kept);
     colliders.EndStep();
+    std::stable_sort(reports.begin(), reports.end(),
+                     [](const Report& a, const Report& b) { return a.when < b.when; });
 
     for (const Report& report : reports) {
         const Pair& pair = pairs[report.pair];
@@ -34,7 +94,7 @@ void TriggerPairs::AddNewPairs() {
     for (const uint32_t slot : colliders.Changed()) {
         const Proxy& seeker = colliders[slot];
         if (!seeker.seeksPartners || !seeker.live) continue;
-        for (const uint32_t near : colliders.Tree().Overlapping(seeker.loose)) {
+        for (const uint32_t near : colliders.Tree().Overlapping(Swept(seeker, seeker.loose))) {
             const Proxy& other = colliders[near];
             if (!WouldReport(seeker, other) || seeker.owner == other.owner) continue;
             const uint32_t first = seeker.serial < other.serial ? slot : near;
@@ -64,13 +124,23 @@ bool TriggerPairs::Review(Pair& pair, uint32_t index) {
     // Switching a collider off and on between two steps also makes it enter anew.
     const uint32_t interruptions = Interruptions(pair);
     const bool touched = std::exchange(pair.interruptions, interruptions) == interruptions && pair.touching;
-    if (a.changed || b.changed) {
-        pair.touching = Overlap(a.bounds, b.bounds) && GapBetween(a.shape, b.shape).distance <= 0;
-    }
-    if (pair.touching) {
-        reports.push_back({index, touched ? &Component::TriggerStayed : &Component::TriggerEntered});
+    const bool moved = a.changed || b.changed;
+    if (moved) pair.touching = Overlap(a.bounds, b.bounds) && GapBetween(a.shape, b.shape).distance <= 0;
+
+    const int strides = moved ? Strides(a, b) : 1;
+    const auto when = [&](bool touching) { return strides > 1 ? FirstSeen(a, b, strides, touching) : 0.0f; };
+    if (pair.touching && touched) {
+        Note(index, &Component::TriggerStayed);
+    } else if (pair.touching) {
+        Note(index, &Component::TriggerEntered, when(true));
     } else if (touched) {
-        reports.push_back({index, &Component::TriggerExited});
+        Note(index, &Component::TriggerExited, when(false));
+    } else if (strides > 1 && Overlap(Swept(a, a.bounds), Swept(b, b.bounds))) {
+        // Passed through in between.
+        if (const float met = FirstSeen(a, b, strides, true); met < 1) {
+            Note(index, &Component::TriggerEntered, met);
+            Note(index, &Component::TriggerExited, FirstSeen(a, b, strides, false, met));
+        }
     }
     return pair.touching || touched || Overlap(a.loose, b.loose);
 }

@@ -1,4 +1,5 @@
 #include "platform/animation/follow_constraint.h"
+#include "platform/core/game_clock.h"
 #include "platform/animation/spin.h"
 #include "platform/physics/body.h"
 #include "platform/render/mesh_renderer.h"
@@ -65,7 +66,8 @@ protected:
         potatoes[0]->mainPatoto = true;
         Frames();
         for (int i = 0; i < joined; ++i) seed.Get<CopyPatotoManager>()->ParentCons(place({}));
-        Frames();
+        // Until physics has seen them in their places, they are still on their way there from the seed.
+        RunFor(kPhysicsStep * 2);
     }
 
     /// A trigger with an effect, out of the way until Touch.
