@@ -70,7 +70,7 @@ private:
     void KnockBack();
     bool OpenRamp(Object& ramp);
     void JumpUp(Object& ramp, Vec3 landing);
-    void BeginFlight();
+    void BeginFlight(Vec3 landing);
     void EndFlight();
 
     void ShowCooking();
@@ -81,6 +81,9 @@ private:
     void FallIntoBin();
     void PassTrashMachine(Object& machine);
     void PayRestOfLine();
+
+    Tween dip;
+    float restingHeight = 0;  ///< where a dip ends
 };
 
 }  // namespace spud

@@ -17,9 +17,13 @@ constexpr int kKnockbackTweenId = 5;
 
 void PotatoX::GoDownAndUp() {
     PlaySound(SoundManager::SoundType::Kizartma, false);
-    Tween::MoveY(Owner(), Owner().Position().y - kDipDepth, 0.3f).SetEase(Ease::Linear).OnComplete([this] {
-        Tween::MoveY(Owner(), Owner().Position().y + kDipDepth, 0.4f).SetEase(Ease::Linear);
-    });
+    // A dip that begins during another, or in flight, comes back to the floor and not to where it began, or the
+    // potato would be left sunk in the floor or hanging above it for the rest of the run.
+    if (!dip.IsPlaying() && !isFlying) restingHeight = Owner().Position().y;
+    dip.Kill();
+    dip = Tween::Timeline(Owner())
+              .Append(Tween::MoveY(Owner(), restingHeight - kDipDepth, 0.3f).SetEase(Ease::Linear))
+              .Append(Tween::MoveY(Owner(), restingHeight, 0.4f).SetEase(Ease::Linear));
 }
 
 void PotatoX::KnockBack() {
@@ -40,7 +44,7 @@ void PotatoX::ZipZip(Object& zipzip) {
         if (OpenRamp(zipzip)) JumpUp(zipzip, landing);
         return;
     }
-    BeginFlight();
+    BeginFlight(landing);
     Tween::MoveY(Owner(), landing.y, kRampTime).SetEase(Ease::Linear).OnComplete([this] { EndFlight(); });
     Tween::MoveZ(Owner(), landing.z, kRampTime).SetEase(Ease::Linear);
 }
@@ -62,7 +66,7 @@ bool PotatoX::OpenRamp(Object& ramp) {
 
 void PotatoX::JumpUp(Object& ramp, Vec3 landing) {
     ramp.Get<spud::ZipZip>()->Flash();
-    BeginFlight();
+    BeginFlight(landing);
     GManager::Instance()->si->spX = 0;
     Tween::Jump(Owner(), landing, kRampJumpPower, 1, kRampTime).SetEase(Ease::Linear).OnComplete([this] {
         EndFlight();
@@ -72,7 +76,10 @@ void PotatoX::JumpUp(Object& ramp, Vec3 landing) {
     if (isItMainPotato) ramp.Parent()->Get<PlatformKat>()->EnableShadowOnGround(true);
 }
 
-void PotatoX::BeginFlight() { isFlying = true; }
+void PotatoX::BeginFlight(Vec3 landing) {
+    isFlying = true;
+    restingHeight = landing.y;
+}
 
 void PotatoX::EndFlight() {
     isFlying = false;

@@ -215,6 +215,32 @@ TEST_F(PotatoLineTest, GatesGiveEightLooksAndOnlyFinishedFriesPassTheTrashMachin
     }
 }
 
+TEST_F(PotatoLineTest, EachPotatoDipsIntoTheFryerAndComesUpAgain) {
+    Play(3, "{ z = 30, piece = 'fryer' }");
+    // For each potato: when it began to go down, reached the bottom, and was back up.
+    std::vector<std::array<double, 3>> dips(4, {-1, -1, -1});
+    std::vector<float> lowest(4, kOnGround);
+    double now = 0;
+    while (Head().z < 45) {
+        Frames();
+        now += 1.0 / framesPerSecond;
+        for (int i = 1; i <= Potatoes(); ++i) {
+            const float y = Line()[i]->Position().y;
+            auto& [down, bottom, up] = dips[i];
+            if (down < 0 && y < kOnGround - 0.01f) down = now;
+            if (y < lowest[i] - 1e-4f) lowest[i] = y, bottom = now;
+            if (bottom > 0 && up < 0 && y >= kOnGround - 1e-4f) up = now;
+        }
+    }
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(lowest[i], kOnGround - 2.2f, 0.01f);
+        EXPECT_NEAR(dips[i][1] - dips[i][0], 0.3, 0.034);
+        EXPECT_NEAR(dips[i][2] - dips[i][1], 0.4, 0.034);
+    }
+    ExpectWholeLine(3);
+}
+
 TEST_F(PotatoLineTest, TheLineJumpsOntoADeckAndComesDownAgain) {
     for (const double rate : {30, 60, 120}) {
         SCOPED_TRACE(rate);
@@ -230,32 +256,67 @@ TEST_F(PotatoLineTest, TheLineJumpsOntoADeckAndComesDownAgain) {
     }
 }
 
-TEST_F(PotatoLineTest, TheLineRidesAtThePlayersHeightEvenWhenALongFrameLeapsOverARamp) {
-    // At the console's top speed, a slow frame carries the line further than a ramp's trigger is deep.
-    for (const auto& [rate, speed] : {std::pair{60.0, 1.0f}, {15.0, 4.8f}}) {
-        SCOPED_TRACE(rate);
-        framesPerSecond = rate;
-        Play(3, "{ z = 40, deck = 60 }");
-        Time().SetScale(speed);
-        float highest = 0;
-        while (Head().z < 115) {
-            Frames();
-            highest = std::max(highest, Head().y);
-            for (int i = 1; i <= Potatoes(); ++i) ASSERT_NEAR(Line()[i]->Position().y, Head().y, 0.01f) << i;
+TEST_F(PotatoLineTest, TheFrontPotatoOpensTheRampAndEveryPotatoRidesTheDeckAtAnyFrameRateAndSpeed) {
+    // A frame counts for up to 1/3 s, which at the console's top speeds carries the line metres at a stroke.
+    struct Case {
+        double rate;
+        float speed;
+        bool slowFrameAtTheRamp = false;
+    };
+    std::vector<Case> cases;
+    for (const double rate : {3, 12, 15, 30, 60}) {
+        for (const float speed : {1.0f, 4.8f}) cases.push_back({rate, speed});
+    }
+    for (const float speed : {1.0f, 4.8f}) cases.push_back({60, speed, true});
+
+    constexpr int kPotatoes = 8;
+    constexpr float kLineLength = 1.5f * kPotatoes;
+    for (const Case& c : cases) {
+        // Where the frames fall along the track.
+        for (const float shift : {0.0f, 0.5f, 1.1f}) {
+            SCOPED_TRACE(testing::Message() << c.rate << " fps at " << c.speed << "x, shifted " << shift
+                                            << (c.slowFrameAtTheRamp ? ", a slow frame at the ramp" : ""));
+            const float ramp = 30 + shift;
+            framesPerSecond = 60;
+            Play(kPotatoes, "{ z = " + std::to_string(ramp) + ", deck = 70 }");
+            RunTo(1);
+            framesPerSecond = c.rate;
+            Time().SetScale(c.speed);
+            if (c.slowFrameAtTheRamp) {
+                RunTo(ramp - kLineLength - 1);
+                framesPerSecond = 3;
+                Frames();
+                framesPerSecond = c.rate;
+            }
+            RunTo(ramp + 30);
+            const ZipZip& springboard = *Get("Springboard").Get<ZipZip>();
+            EXPECT_TRUE(springboard.isActive && !springboard.isActiveDoubleCheck);
+            ExpectWholeLine(kPotatoes, kOnDeck);
+            RunTo(ramp + 110);
+            ExpectWholeLine(kPotatoes);
+            Time().SetScale(1);
         }
-        Time().SetScale(1);
-        EXPECT_GT(highest, kOnDeck);
-        ExpectWholeLine(3);
     }
 }
 
-TEST_F(PotatoLineTest, ALineThatOnlyClipsTheSpringboardStillJumpsAsAWhole) {
+TEST_F(PotatoLineTest, PotatoesThatSwingPastTheSpringboardRunBeneathTheDeckAndTheLineMeetsAgainAfterIt) {
     Play(20, "{ z = 60, deck = 70, x = -1.5 }");
     RunTo(24.3f);
     SteerTo(4);
     RunTo(75);
-    ExpectWholeLine(20, kOnDeck);
+    EXPECT_TRUE(Get("Springboard").Get<ZipZip>()->IsOpen());
+    EXPECT_NEAR(Head().y, kOnDeck, 0.01f);
+    int beneath = 0;
+    for (int i = 1; i <= Potatoes(); ++i) {
+        const float height = Line()[i]->Position().y;
+        EXPECT_THAT(height,
+                    testing::AnyOf(testing::FloatNear(kOnDeck, 0.01f), testing::FloatNear(kOnGround, 0.01f)));
+        beneath += height < kOnDeck - 1;
+    }
+    EXPECT_THAT(beneath, testing::AllOf(testing::Gt(0), testing::Lt(10)));
     ExpectSteering();
+    RunTo(150);
+    ExpectWholeLine(20);
 }
 
 TEST_F(PotatoLineTest, APlayerWhoSwervesOntoTheSpringboardAheadOfHisPotatoJumpsToo) {

@@ -60,7 +60,9 @@ void BuildPotato(Object& root, const GameData& data) {
     root.Add<SphereCollider>(track::kPotatoRadius).AsTrigger();
 
     FollowConstraint& constraint = root.Add<FollowConstraint>();
-    constraint.followX = false;  // the link smooths it, so that the line bends as it is steered
+    // The link smooths x, so that the line bends as it is steered. Each potato keeps its own height, which the
+    // ramps and the fryer's dip move, so that it rides down a deck's end and dips in the oil by itself.
+    constraint.followX = constraint.followY = false;
     constraint.SetEnabled(false);
 
     AddPotatoSkins(root, data);

@@ -140,6 +140,7 @@ bool TriggerPairs::Review(Pair& pair, uint32_t index) {
         if (const float met = FirstSeen(a, b, strides, true); met < 1) {
             Note(index, &Component::TriggerEntered, met);
             Note(index, &Component::TriggerExited, FirstSeen(a, b, strides, false, met));
+            return true;  // until its reports are delivered
         }
     }
     return pair.touching || touched || Overlap(a.loose, b.loose);

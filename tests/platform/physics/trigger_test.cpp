@@ -101,6 +101,24 @@ TEST_F(TriggerTest, EventsComeInOrderOfCreationAndAreDroppedOnceAColliderIsDisab
     EXPECT_EQ(TakeErrors().size(), 2u);
 }
 
+TEST_F(TriggerTest, WhatALeapPassesThroughIsMetInTheOrderOfTheWayButNotWhatATeleportPasses) {
+    Zone("far", {10, 0, 0});
+    Zone("near", {5, 0, 0});
+    Zone("landing", {15, 0, 0});
+    Step();
+    ball.SetPosition({15, 0, 0});
+    EXPECT_THAT(Step(), ElementsAre("ball enters near", "ball exits near", "ball enters far", "ball exits far",
+                                    "ball enters landing"));
+    EXPECT_THAT(Step(), ElementsAre("ball stays landing"));
+
+    ball.SetPosition({15, 0, -10});
+    EXPECT_THAT(Step(), ElementsAre("ball exits landing"));
+
+    // Further than anything is carried in one step: it was put there.
+    ball.SetPosition({15, 0, 20});
+    EXPECT_THAT(Step(), IsEmpty());
+}
+
 TEST_F(TriggerTest, SizesAndScalesCountAtOnce) {
     Object& door = NewObject("door", {1.4f, 0, 0});
     door.SetLocalScale(0.07f);
