@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 
 namespace spud {
 namespace {
@@ -79,8 +80,11 @@ void TriggerPairs::Step() {
     }
     pairs.resize(kept);
     colliders.EndStep();
-    std::stable_sort(reports.begin(), reports.end(),
-                     [](const Report& a, const Report& b) { return a.when < b.when; });
+    // Of one pair, only a pass through reports twice, and then at two different moments. A stable sort would
+    // allocate.
+    std::sort(reports.begin(), reports.end(), [](const Report& a, const Report& b) {
+        return std::tie(a.when, a.pair) < std::tie(b.when, b.pair);
+    });
 
     for (const Report& report : reports) {
         const Pair& pair = pairs[report.pair];
