@@ -27,7 +27,8 @@ using namespace palette;
 
 /// Metres that a VIP's origin lies below its feet. The rules seat that origin this much lower than a walk-in's.
 constexpr float kOriginDepth = 0.55f;
-/// From the VIP's spot to the middle of its ring: far enough that the player does not hide the VIP.
+/// From the VIP's feet to the middle of its ring, behind it: a VIP comes in at the door and stands facing the
+/// counter, so the ring lies on the carpet, far enough south that the player does not hide the VIP.
 const Vec3 kRingOffset{0, 0, -2.8f};
 
 MeshRef CarpetModel() {
@@ -103,7 +104,7 @@ void BuildVip(Object& root, int look, const VisitorsTuning::Vip& tuning) {
     for (Object* child : root.Children()) child->SetLocalPosition(child->LocalPosition() + kUp * kOriginDepth);
 
     auto& vip = root.Add<VIPCustomerManagerForChickenRestaurant>();
-    vip.floorCanvas = root.AddChild("FloorCanvas");
+    vip.floorCanvas = root.AddChild("FloorCanvas", kUp * kOriginDepth);
     vip.floorCanvas->SetActive(false);
     AddVipSign(*vip.floorCanvas);
     const FloorZone zone = AddFloorZone(*vip.floorCanvas, "Canvas", "VipRing", Tags::VipAcception, kRingOffset,
@@ -133,7 +134,6 @@ void AddVips(RestaurantParts& parts) {
 
     AddFlat(root, "Carpet", CarpetModel(), plan::kVipSpot);
     spawner.vipLinePoint = root.AddChild("Spot", plan::kVipSpot);
-    spawner.vipLinePoint->SetLocalRotation(LookRotation(kRingOffset));
     for (const Vec3 entry : plan::kCustomerEntries)
         spawner.vipSpawnPoints.emplace_back(root.AddChild("Entry", entry - kUp * kOriginDepth));
     spawner.vipLeavePoints = spawner.vipSpawnPoints;

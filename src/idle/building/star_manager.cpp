@@ -90,21 +90,14 @@ void BuyNewThingStarValue::Created() {
 }
 
 void BuyNewThingStarValue::CheckLevel() {
-    if (StarManager::Instance()->Level() < needStarLevel) return;
-    RemoveLock();
+    if (IsBought() || StarManager::Instance()->Level() < needStarLevel) return;
     buyUI->SetActive(true);
-}
-
-void BuyNewThingStarValue::RemoveLock() {
     starUI->SetActive(false);
-    // A later level must not bring back the display of a pad that has been paid since.
-    StarManager::starGained.Unsubscribe(*this, &BuyNewThingStarValue::CheckLevel);
 }
 
 void BuyNewThingStarValue::Bought() {
-    RemoveLock();
-    Prefs().SetInt(Key(), 1);
     StarManager::Instance()->IncreaseExp(expToEarn, Owner().Position());
+    Prefs().SetInt(Key(), 1);
 }
 
 bool BuyNewThingStarValue::IsBought() const { return Prefs().GetInt(Key()) == 1; }

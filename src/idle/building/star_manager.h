@@ -66,8 +66,8 @@ public:
 
 private:
     void Created() override;
+    /// On every level-up, for as long as the scene lasts, once it has been found locked.
     void CheckLevel();
-    void RemoveLock();
     std::string Key() const;
 };
 

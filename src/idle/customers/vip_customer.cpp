@@ -1,7 +1,6 @@
 #include "idle/customers/vip_customer.h"
 
 #include "economy/pack_money_manager.h"
-#include "idle/customers/ai_movement.h"
 #include "idle/customers/customer_companions.h"
 #include "idle/customers/line.h"
 #include "idle/customers/table.h"
@@ -17,7 +16,6 @@ namespace {
 constexpr float kSpotReach = 0.5f;  ///< metres
 constexpr float kSeatedHeight = -0.35f;
 constexpr float kTakeInterval = 0.1f;  ///< seconds
-constexpr float kTurnSpeed = 8;        ///< share of the remaining turn made in a second
 }  // namespace
 
 Ref<FoodTransformation> VIPCustomerManagerForRestaurant::FoodTransformation() {
@@ -59,11 +57,6 @@ void VIPCustomerManagerForRestaurant::GetInShop() {
 
 void VIPCustomerManagerForRestaurant::WaitForPlayer() {
     if (receptionItemHolder->ItemCount() < spawner->minimumFoodCountToTake) return SetLeave();
-    const Object& spot = *spawner->vipLinePoint;
-    movement->RotateToPosition(Owner().Position() + spot.Forward(), kTurnSpeed);
-    // The ring keeps its place on the floor, however the VIP stands.
-    floorCanvas->SetPosition(spot.Position());
-    floorCanvas->SetRotation(kNoRotation);
     floorCanvas->SetActive(true);
 }
 

@@ -68,7 +68,6 @@ void CharacterStack::TakeObjectToHand(Ref<Object> obj) {
 
     const int place = HandCount();
     obj->SetParent(nullptr);
-    StackObjectMovement::RemoveFrom(*obj);
     StackObjectMovement& follower = obj->Add<StackObjectMovement>();
     follower.index = place;
     follower.followedCube = handStackPoint;
@@ -76,11 +75,9 @@ void CharacterStack::TakeObjectToHand(Ref<Object> obj) {
     stackJumpingToPlayer = true;
     jumpingStack = obj;
     const Vec3 hand = handStackPoint->Position();
-    const auto landed = [this, item = obj.Get()] { Landed(item); };
     Tween::Jump(*obj, {hand.x, HeightOfPlace(place), hand.z}, static_cast<float>(place + 1), 1, kTakeTime)
         .SetOwner(*this)
-        .OnComplete(landed)
-        .OnKill(landed);
+        .OnComplete([this, item = obj.Get()] { Landed(item); });
     Tween::LocalRotate(*obj, Vec3{0}, 0.1f);
 
     handStackingList.push_back(obj);
@@ -92,7 +89,7 @@ void CharacterStack::Landed(const Object* item) {
     Vibrations::Stack(isAI);
     ArrangeHandStack();
     CheckHandStackIsFull();
-    if (!jumpingStack || jumpingStack.Get() == item) stackJumpingToPlayer = false;
+    if (jumpingStack.Get() == item) stackJumpingToPlayer = false;
 }
 
 float CharacterStack::HeightOfPlace(int index) const {

@@ -59,9 +59,7 @@ void IdleCharacterUpgrade::OpenUpgrades() {
 }
 
 void IdleCharacterUpgrade::CloseUpgrades() {
-    // Closing it a second time would bring the buttons back over whichever panel is open by then.
-    Object& canvas = *Registry().upgradeSystemManager->upgradeCanvas;
-    if (canvas.IsActiveSelf()) CanvasManager::Instance()->CloseCanvas(canvas);
+    CanvasManager::Instance()->CloseCanvas(*Registry().upgradeSystemManager->upgradeCanvas);
 }
 
 void IdleCharacterUpgrade::AddCapacity(int items) {

@@ -123,11 +123,12 @@ void LeavePackaging(CharacterCollision& who, Collider& zone) {
 
 // A cash desk, which a cashier takes over from the player
 
+bool WorksDesk(const CharacterCollision& who) { return who.payment->paymentActiveForPlayer || who.isAI; }
+
 void EnterDesk(CharacterCollision& who, Collider& zone) {
     if (!who.UsesCashDesk()) return;
-    const Ref<Payment> desk = zone.Owner().Get<Payment>();
-    if (!desk->paymentActiveForPlayer && !who.isAI) return;
-    who.payment = desk;
+    who.payment = zone.Owner().Get<Payment>();
+    if (!WorksDesk(who)) return;
     who.TakeRing(zone);
     if (who.isAI) who.SitToReceptionSeat();
 }
@@ -146,13 +147,12 @@ void TakePayment(CharacterCollision& who, Collider& zone) {
 }
 
 void LeaveDesk(CharacterCollision& who, Collider& zone) {
-    if (who.payment->paymentActiveForPlayer || who.isAI) {
-        who.payment->line->CheckCustomerCountForPointer();
-        who.EmptyRing();
-        who.fillingImageSelfTimeInSecond = 0;
-    }
-    who.Forget(zone);
+    if (!who.UsesCashDesk() || !WorksDesk(who)) return;
+    who.payment->line->CheckCustomerCountForPointer();
     who.payment = nullptr;
+    who.EmptyRing();
+    who.fillingImageSelfTimeInSecond = 0;
+    who.Forget(zone);
 }
 
 // A dirty table

@@ -114,9 +114,7 @@ void PigRestaurantPackagingWorker::AddBurgerToPackaging() {
 
 void PigRestaurantPackagingWorker::Packaging() {
     const Vec3 spot = packagingPoint->Position();
-    // Its collider goes off below, so the ring must have been entered by then.
-    const bool isOnRing = collision->colliderTouched == packaging->Owner().Get<Collider>();
-    if (!isOnRing || !AmIArrivePosition(spot, 1)) return GoToPosition(spot);
+    if (!AmIArrivePosition(spot, 1)) return GoToPosition(spot);
 
     Collider& body = *Owner().Get<Collider>();
     if (!std::exchange(placedInPackaging, true)) {

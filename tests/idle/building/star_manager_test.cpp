@@ -1,6 +1,7 @@
 #include "idle/building/star_manager.h"
 
 #include "idle/building/buy_new_thing.h"
+#include "idle/building/buy_with_options.h"
 #include "platform/storage/store.h"
 #include "platform/ui/text.h"
 #include "shell/scene_names.h"
@@ -67,10 +68,15 @@ TEST_F(StarTest, ALockedPadTakesNoMoneyUntilItsLevelIsReached) {
     ASSERT_TRUE(RunUntil([&] { return pad.IsPaid(); }, 5));
     EXPECT_FALSE(gate.starUI->IsActive());
 
-    // Its variant is not chosen yet, and a further level must not bring its price back.
+    // Once its variant is chosen it is bought, and the levels that follow leave it be.
+    ASSERT_TRUE(RunUntil([] { return BuyWithOptions::Instance()->upgradeCanvas->IsActive(); }, 3));
+    RunFor(1);
+    finger->Tap(*BuyWithOptions::Instance()->upgradeCanvas->Find("SafeArea/Window/Option1"));
+    ASSERT_TRUE(RunUntil([&] { return gate.IsBought(); }, 12));
     Stars().IncreaseExp(30, Vec3{0});
     RunFor(3);
     EXPECT_FALSE(pad.canvas->IsActive());
+    EXPECT_FALSE(gate.starUI->IsActive());
 }
 
 }  // namespace

@@ -3,13 +3,17 @@
 #include "economy/gem_manager.h"
 #include "idle/building/buy_new_thing.h"
 #include "idle/customers/payment.h"
+#include "idle/player/filling_image_action.h"
+#include "idle/player/idle_character_collision.h"
 #include "idle/production/item_placer.h"
 #include "idle/production/packaging_machine.h"
 #include "idle/production/pool.h"
 #include "idle/production/restaurant_components.h"
 #include "idle/staff/kitchen_worker.h"
 #include "idle/staff/worker_companions.h"
+#include "meta/pad_money_bag.h"
 #include "platform/animation/animator.h"
+#include "platform/physics/collider.h"
 #include "platform/services/rewarded_videos.h"
 #include "platform/storage/store.h"
 #include "platform/ui/button.h"
@@ -154,6 +158,22 @@ TEST_F(WorkerTest, TheKitchenWorkerLeavesThePackingToAPlayerOnTheRing) {
     ASSERT_TRUE(RunUntil([] { return Cook().state == Errand::StackBurger; }, 60));
     RunFor(2);
     EXPECT_TRUE(Cook().packaging->activeForPlayer);
+}
+
+TEST_F(WorkerTest, TheKitchenWorkerPacksAfterThePlayerStepsOffTheRingIntoTheMoneyBagBesideIt) {
+    OwnAllPads();
+    Prefs().SetInt("WorkerBoughtKitchenWorker", 1);
+    Open();
+    // The drive-thru pad's bag lies so near the ring that the player is in both for a step.
+    const PadMoneyBag& pad = *Get("DriveThruPad").Get<PadMoneyBag>();
+    const Object& bag = Instantiate(pad.moneyRV, pad.moneyRVPoint->Position(), kNoRotation);
+    WalkTo(Get("PackagingRing").Position());
+    ASSERT_TRUE(Cook().packaging->playerOnFilling);
+    WalkTo(bag.Position());
+    ASSERT_EQ(Registry().playerCollision->colliderTouched.Get(), bag.Get<Collider>().Get());
+
+    FillPackingTable(20);
+    EXPECT_TRUE(RunUntil([] { return Cook().state == Errand::Packaging; }, 200));
 }
 
 TEST_F(WorkerTest, TheKitchenWorkerStopsAtFullStocksAndGoesOnWhenTheyShrink) {
