@@ -83,8 +83,9 @@ TEST_F(OnboardingTest, TheStartingMoneyPaysForTheFirstPurchasesOnceHoweverTheGam
     ASSERT_TRUE(FollowUntil([&] { return pile.openMoneycount < 0; }, 20));
     for (int visit = 0; visit < 2; ++visit) {
         OpenAgain();
-        RunFor(4);
-        EXPECT_EQ(MoneyBalance::Get(), worth);
+        WalkTo(plan::kStartingMoney);
+        RunFor(3);
+        EXPECT_EQ(MoneyBalance::Get(), worth) << "visit " << visit;
     }
     EXPECT_TRUE(FollowUntil([] { return StepName() == "WaitForBurger" || StepName() == "ServeFries"; }, 40));
 }
