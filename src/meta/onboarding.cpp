@@ -282,8 +282,7 @@ bool Onboarding::CannotBeRedone(const Onboardings& step) const {
 
 void Onboarding::Finish() {
     Prefs().SetInt(PerSceneKey(kAllDoneKey), 1);
-    // Their timers end with this manager, and a shot left on would keep the view.
-    for (const Onboardings& step : onboardings) Destroy(step.camera);
+    // It hangs from the scene's root, not from this manager.
     Destroy(arrowDown);
     Destroy(Owner());
 }
