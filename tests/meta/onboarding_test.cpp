@@ -6,10 +6,14 @@
 
 #include "content/restaurant/floor_plan.h"
 #include "economy/balances.h"
+#include "idle/building/buy_new_thing.h"
 #include "idle/building/money.h"
 #include "idle/production/chicken_bucket_machine.h"
 #include "idle/production/restaurant_components.h"
+#include "meta/gem_offer.h"
 #include "platform/storage/store.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "playtest/autopilot/autopilot.h"
 #include "support/restaurant_test.h"
 
@@ -103,6 +107,36 @@ TEST_F(OnboardingTest, APurchaseStepWaitsWithoutAnArrowUntilItCanBePaidAndMayBeP
     EXPECT_FALSE(Get("CubeDown").IsActive());
     MoneyBalance::Set(18);
     EXPECT_TRUE(RunUntil([] { return StepName() == "BuyFryer"; }, 3));
+}
+
+TEST_F(OnboardingTest, AStepThatWaitsForMoneyIsShownWhenItComesAlsoAfterAPadWasFinishedByVideo) {
+    Completed({"TakeStartingMoney", "BuyCounter", "BuyFryer", "BuyTable", "WaitForBurger", "TakeFries",
+               "ServeFries", "WaitForGuest", "TakePayment", "CollectMoney", "WaitForMess", "CleanTable",
+               "BinRubbish"});
+    Prefs().SetInt("StartingBillsTakenChickenRestaurant", 1000);
+    OwnPads({"CounterPad", "FryerPad1", "TablePad1"});
+    Prefs().SetFloat("Money", 40);
+    Open();
+    RunFor(1);
+    ASSERT_EQ(StepName(), "UpgradeStack");
+    const Onboarding& onboarding = *Registry().onboardingManager;
+    const auto isShown = [&onboarding] {
+        return onboarding.onboardingHelperText->GetText() == "Upgrade to carry more";
+    };
+    EXPECT_FALSE(isShown());
+
+    // The next table is not this step's, and was paid for more than half.
+    const BuyNewThing& pad = *Get("TablePad2").Get<BuyNewThing>();
+    WalkTo(plan::kIndoorTables[1]);
+    ASSERT_TRUE(RunUntil([] { return Registry().diamondRVForBuying->Owner().IsActive(); }, 3));
+    RunFor(1);  // for the video to load
+    finger->Tap(Registry().diamondRVForBuying->adButton->Owner());
+    ASSERT_TRUE(RunUntil([&pad] { return pad.IsOpen(); }, 10));
+    RunFor(1);
+    EXPECT_EQ(StepName(), "UpgradeStack");
+
+    MoneyBalance::Set(100);
+    EXPECT_TRUE(RunUntil(isShown, 3));
 }
 
 TEST_F(OnboardingTest, OnceItIsOverTheCounterKeepsItsBillsOverARestart) {
