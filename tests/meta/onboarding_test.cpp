@@ -11,9 +11,11 @@
 #include "idle/production/chicken_bucket_machine.h"
 #include "idle/production/restaurant_components.h"
 #include "meta/gem_offer.h"
+#include "platform/render/camera.h"
 #include "platform/storage/store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "platform/ui/widget.h"
 #include "playtest/autopilot/autopilot.h"
 #include "support/restaurant_test.h"
 
@@ -137,6 +139,30 @@ TEST_F(OnboardingTest, AStepThatWaitsForMoneyIsShownWhenItComesAlsoAfterAPadWasF
 
     MoneyBalance::Set(100);
     EXPECT_TRUE(RunUntil(isShown, 3));
+}
+
+TEST_F(OnboardingTest, TheHelperCardLeavesTheFryerAndTheSignOverItInView) {
+    Completed({"TakeStartingMoney", "BuyCounter", "BuyFryer", "BuyTable"});
+    Prefs().SetInt("StartingBillsTakenChickenRestaurant", 1000);
+    OwnPads({"CounterPad", "FryerPad1", "TablePad1"});
+    Open();
+    ASSERT_TRUE(RunUntil([] { return StepName() == "TakeFries"; }, 10));
+    const Vec3 fryer = Restaurant().chickenBucketMachine1->Owner().Position() + kUp;  // its oil
+    const Widget& card = *Get("Helper/Background").Get<Widget>();
+    const Widget& sign = *Get("CubeDown/Sign/Pointer").Get<Widget>();
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return glm::all(glm::lessThan(a.min, b.max)) && glm::all(glm::lessThan(b.min, a.max));
+    };
+    for (const Vec3 spot :
+         {plan::kPlayerStart, plan::kCounterDropOff, plan::kIndoorTables[0], plan::kCounter + Vec3{-3, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << spot.x << ", " << spot.z);
+        WalkTo(spot);
+        RunFor(1);
+        ASSERT_TRUE(card.Owner().IsActive() && sign.Owner().IsActive());
+        EXPECT_FALSE(card.ScreenRect().Contains(Vec2{Camera::Main()->WorldToScreen(fryer)}));
+        EXPECT_FALSE(overlap(card.ScreenRect(), sign.ScreenRect()));
+    }
+    EXPECT_EQ(StepName(), "TakeFries");
 }
 
 TEST_F(OnboardingTest, OnceItIsOverTheCounterKeepsItsBillsOverARestart) {
