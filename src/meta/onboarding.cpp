@@ -140,8 +140,16 @@ void Onboarding::LateUpdate() {
     // Asked in every frame, because the pads of an earlier visit come back one after another.
     const Onboardings* step = CurrentStep();
     if (step && step->isDoneForGood && step->isDoneForGood()) step->Point().Complete();
-    if (isWaitForMoney || isWaitForItem || isWaitForAnObjectOpened) Dispatch();
+    if (IsWaiting()) Dispatch();
     UpdateArrow();
+}
+
+bool Onboarding::IsWaiting() const {
+    if (isWaitForMoney || isWaitForItem || isWaitForAnObjectOpened) return true;
+    // A pad finished by video calls off the wait for money, also of a step that is not the pad's own. That
+    // step still has its hint to come, once the money is there.
+    const Onboardings* step = CurrentStep();
+    return step && !step->needItem && step != presented;
 }
 
 void Onboarding::Dispatch() {
@@ -204,6 +212,7 @@ void Onboarding::SetNext(Ref<OnboardingPoint> onboardingPoint) {
 
 void Onboarding::Present(const Onboardings& step) {
     Stop(presentation);
+    presented = &step;
     if (step.needItem && step.itemCountNeed == 0 && ItemCount() > 0) return Reveal(step);
     presentation = Run(PresentAfterDelay(&step));
 }
@@ -282,8 +291,7 @@ bool Onboarding::CannotBeRedone(const Onboardings& step) const {
 
 void Onboarding::Finish() {
     Prefs().SetInt(PerSceneKey(kAllDoneKey), 1);
-    // Their timers end with this manager, and a shot left on would keep the view.
-    for (const Onboardings& step : onboardings) Destroy(step.camera);
+    // It hangs from the scene's root, not from this manager.
     Destroy(arrowDown);
     Destroy(Owner());
 }

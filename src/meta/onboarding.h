@@ -114,6 +114,7 @@ private:
     void Finish();
     bool IsDoneOnEarlierVisit(const Onboardings& step) const;
     bool CannotBeRedone(const Onboardings& step) const;
+    bool IsWaiting() const;
     int ItemCount() const;
 
     // onboarding_display.cpp
@@ -127,6 +128,7 @@ private:
 
     Ref<IdleCharacterStack> stack;
     SequenceId presentation = SequenceId::None;
+    const Onboardings* presented = nullptr;  ///< the last step whose hint was put up, or is on its way
     bool arrowActive = false;
     bool workedOnce = true;    ///< an item step without a count may still be followed up, once a visit
     float arrowStartingY = 0;  ///< metres

@@ -13,7 +13,6 @@ namespace {
 
 constexpr float kFadeTime = 0.4f;    // seconds
 constexpr float kArrowDelay = 0.5f;  // seconds
-constexpr std::string_view kArrowCall = "OpenArrow";
 // Reference pixels, from the top of the panel.
 constexpr float kTextHeight = -597;
 constexpr float kTextHeightOverBar = -557.1071f;
@@ -81,7 +80,7 @@ void Onboarding::UpdateArrow() {
 
 void Onboarding::OpenArrow() {
     if (std::exchange(arrowActive, true)) return;
-    CallLater(kArrowCall, kArrowDelay, [this] {
+    CallLater(kArrowDelay, [this] {
         // Its own switch: the whole helper makes way for a camera shot, and comes back.
         if (!onboardingHelperText->Owner().Parent()->IsActiveSelf()) return;
         arrow->SetActive(true);
@@ -100,7 +99,6 @@ void Onboarding::PlaceArrow() {
 
 void Onboarding::CloseArrow() {
     if (!std::exchange(arrowActive, false)) return;
-    CancelCalls(kArrowCall);
     arrow->SetActive(false);
     arrowDown->SetActive(false);
 }

@@ -5,7 +5,6 @@
 #include "platform/scene/object.h"
 #include "platform/ui/floating_stick.h"
 #include "runner/runner_music.h"
-#include "shell/canvas_manager.h"
 #include "shell/clickables.h"
 
 namespace spud {
@@ -34,9 +33,6 @@ void GameComponents::CloseAllClickableUIs() {
 }
 
 void GameComponents::OpenAllClickableUIs() {
-    // A camera shot that ends behind the calendar would otherwise put the buttons over it.
-    const Ref<CanvasManager> panels = CanvasManager::Instance();
-    if (panels && panels->isCanvasOpen) return;
     clickableUIsClosed = false;
     const auto buttons = Clickables();
     for (size_t i = 0; i < kClickableCount; ++i) RestoreClickable(buttons[i], wasShown[i]);

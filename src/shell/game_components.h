@@ -77,7 +77,7 @@ public:
     void OpenJoystick();
     /// Of several closes in a row only the first remembers which buttons were shown.
     void CloseAllClickableUIs();
-    /// Not while a window of the CanvasManager is open: that window gives them back when it closes.
+    /// Shows again those that were shown before the first close, and any shown meanwhile.
     void OpenAllClickableUIs();
     /// The pointers over the cash desk, the drive-thru and the machines.
     void CloseAllPointers();

@@ -6,10 +6,16 @@
 
 #include "content/restaurant/floor_plan.h"
 #include "economy/balances.h"
+#include "idle/building/buy_new_thing.h"
 #include "idle/building/money.h"
 #include "idle/production/chicken_bucket_machine.h"
 #include "idle/production/restaurant_components.h"
+#include "meta/gem_offer.h"
+#include "platform/render/camera.h"
 #include "platform/storage/store.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "platform/ui/widget.h"
 #include "playtest/autopilot/autopilot.h"
 #include "support/restaurant_test.h"
 
@@ -83,8 +89,9 @@ TEST_F(OnboardingTest, TheStartingMoneyPaysForTheFirstPurchasesOnceHoweverTheGam
     ASSERT_TRUE(FollowUntil([&] { return pile.openMoneycount < 0; }, 20));
     for (int visit = 0; visit < 2; ++visit) {
         OpenAgain();
-        RunFor(4);
-        EXPECT_EQ(MoneyBalance::Get(), worth);
+        WalkTo(plan::kStartingMoney);
+        RunFor(3);
+        EXPECT_EQ(MoneyBalance::Get(), worth) << "visit " << visit;
     }
     EXPECT_TRUE(FollowUntil([] { return StepName() == "WaitForBurger" || StepName() == "ServeFries"; }, 40));
 }
@@ -102,6 +109,60 @@ TEST_F(OnboardingTest, APurchaseStepWaitsWithoutAnArrowUntilItCanBePaidAndMayBeP
     EXPECT_FALSE(Get("CubeDown").IsActive());
     MoneyBalance::Set(18);
     EXPECT_TRUE(RunUntil([] { return StepName() == "BuyFryer"; }, 3));
+}
+
+TEST_F(OnboardingTest, AStepThatWaitsForMoneyIsShownWhenItComesAlsoAfterAPadWasFinishedByVideo) {
+    Completed({"TakeStartingMoney", "BuyCounter", "BuyFryer", "BuyTable", "WaitForBurger", "TakeFries",
+               "ServeFries", "WaitForGuest", "TakePayment", "CollectMoney", "WaitForMess", "CleanTable",
+               "BinRubbish"});
+    Prefs().SetInt("StartingBillsTakenChickenRestaurant", 1000);
+    OwnPads({"CounterPad", "FryerPad1", "TablePad1"});
+    Prefs().SetFloat("Money", 40);
+    Open();
+    RunFor(1);
+    ASSERT_EQ(StepName(), "UpgradeStack");
+    const Onboarding& onboarding = *Registry().onboardingManager;
+    const auto isShown = [&onboarding] {
+        return onboarding.onboardingHelperText->GetText() == "Upgrade to carry more";
+    };
+    EXPECT_FALSE(isShown());
+
+    // The next table is not this step's, and was paid for more than half.
+    const BuyNewThing& pad = *Get("TablePad2").Get<BuyNewThing>();
+    WalkTo(plan::kIndoorTables[1]);
+    ASSERT_TRUE(RunUntil([] { return Registry().diamondRVForBuying->Owner().IsActive(); }, 3));
+    RunFor(1);  // for the video to load
+    finger->Tap(Registry().diamondRVForBuying->adButton->Owner());
+    ASSERT_TRUE(RunUntil([&pad] { return pad.IsOpen(); }, 10));
+    RunFor(1);
+    EXPECT_EQ(StepName(), "UpgradeStack");
+
+    MoneyBalance::Set(100);
+    EXPECT_TRUE(RunUntil(isShown, 3));
+}
+
+TEST_F(OnboardingTest, TheHelperCardLeavesTheFryerAndTheSignOverItInView) {
+    Completed({"TakeStartingMoney", "BuyCounter", "BuyFryer", "BuyTable"});
+    Prefs().SetInt("StartingBillsTakenChickenRestaurant", 1000);
+    OwnPads({"CounterPad", "FryerPad1", "TablePad1"});
+    Open();
+    ASSERT_TRUE(RunUntil([] { return StepName() == "TakeFries"; }, 10));
+    const Vec3 fryer = Restaurant().chickenBucketMachine1->Owner().Position() + kUp;  // its oil
+    const Widget& card = *Get("Helper/Background").Get<Widget>();
+    const Widget& sign = *Get("CubeDown/Sign/Pointer").Get<Widget>();
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return glm::all(glm::lessThan(a.min, b.max)) && glm::all(glm::lessThan(b.min, a.max));
+    };
+    for (const Vec3 spot :
+         {plan::kPlayerStart, plan::kCounterDropOff, plan::kIndoorTables[0], plan::kCounter + Vec3{-3, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << spot.x << ", " << spot.z);
+        WalkTo(spot);
+        RunFor(1);
+        ASSERT_TRUE(card.Owner().IsActive() && sign.Owner().IsActive());
+        EXPECT_FALSE(card.ScreenRect().Contains(Vec2{Camera::Main()->WorldToScreen(fryer)}));
+        EXPECT_FALSE(overlap(card.ScreenRect(), sign.ScreenRect()));
+    }
+    EXPECT_EQ(StepName(), "TakeFries");
 }
 
 TEST_F(OnboardingTest, OnceItIsOverTheCounterKeepsItsBillsOverARestart) {

@@ -127,15 +127,16 @@ TEST_F(WelcomeWindowsTest, OneOfferPaysOnceHoweverItsButtonsArePressed) {
     }
 }
 
-TEST_F(WelcomeWindowsTest, TheWindowsTakeTurnsAndACameraShotLeavesTheButtonsToThem) {
+TEST_F(WelcomeWindowsTest, TheWindowsTakeTurnsAndKeepTheButtonsOutOfReachThroughACameraShot) {
     OwnPads({"CounterPad", "FryerPad1", "TablePad1"});
     skipsCalendar = false;
     StoreAbsence(kDay);
     Boot();
     ComeIn();
-    RunFor(3);  // the shot of the next pad ends behind the calendar
+    RunFor(3);  // the shot of the next pad ends behind the calendar, and gives the buttons back
     EXPECT_TRUE(CalendarIsOpen() && !OfferIsOpen());
-    EXPECT_FALSE(ShowsButtons()) << "the end of the shot put the buttons over the calendar";
+    EXPECT_TRUE(ShowsButtons());
+    EXPECT_FALSE(IsPressableButton(Get("PlayButton"))) << "the calendar's dimmer lets the buttons be pressed";
     Tap("ClaimDay");
     ASSERT_TRUE(RunUntil([] { return OfferIsOpen(); }, 1));
     EXPECT_TRUE(!CalendarIsOpen() && !ShowsButtons());
@@ -144,6 +145,7 @@ TEST_F(WelcomeWindowsTest, TheWindowsTakeTurnsAndACameraShotLeavesTheButtonsToTh
     RunFor(1);
     EXPECT_GE(MoneyBalance::Get(), 2880);
     EXPECT_TRUE(Get("OpenDailyTask").IsActive() && Registry().settingsUI->IsActive());
+    EXPECT_TRUE(IsPressableButton(Get("PlayButton")));
 
     // The other way round: the window closes while the shot is still on.
     StoreAbsence(kDay);

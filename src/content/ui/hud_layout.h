@@ -16,6 +16,8 @@ inline Placement MoneyPill() { return At(kTopRight, {-168, -76}, {280, 80}); }
 inline Placement GemPill() { return At(kTopRight, {-168, -180}, {280, 80}); }
 /// The onboarding's card, between the task card and the buttons on the right.
 inline Placement Helper() { return At(kTopCenter, {37, -520}, {620, 170}); }
+/// Where the card goes when it would cover what its step points at: just above the thumb's third.
+inline Placement LoweredHelper() { return At(kBottomCenter, {37, 740}, {620, 170}); }
 
 /// Slots count from 0 at the top. Down to slot 3 they leave the lower third to the thumb.
 inline Placement LeftSlot(int slot) {

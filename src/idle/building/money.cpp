@@ -87,9 +87,8 @@ void Moneys::Created() {
 }
 
 void Moneys::Started() {
-    // The marker of a completed step is still there in the scene's first frame.
-    const bool isBeingTaught = getMoneyOnboarding && !getMoneyOnboarding->isShowed;
-    const int stored = savekey.empty() || isBeingTaught ? 0 : Prefs().GetInt(Key());
+    // A pile that the onboarding watches starts empty; once its step is over, the marker is gone.
+    const int stored = savekey.empty() || getMoneyOnboarding ? 0 : Prefs().GetInt(Key());
     openMoneycount = std::clamp(stored, 0, kMostRestored);
     if (openMoneycount != stored) SaveCurrentMoneyCount();
     const int shown = std::min(std::max(startingMoneyCount, openMoneycount), Count(moneysInScene));

@@ -43,7 +43,7 @@ public:
     int startingMoneyCount = 0;             ///< this many lie there whenever the scene opens
     std::string savekey;                    ///< without one the pile restores nothing
     int openMoneycount = 0;
-    Ref<OnboardingPoint> getMoneyOnboarding;  ///< optional; while its step is pending the pile restores nothing
+    Ref<OnboardingPoint> getMoneyOnboarding;  ///< optional; while it is set, the pile restores nothing
 
     /// A payer throws bills on the pile, `speed` times as fast as usual.
     void SetMoney(int moneyCount, Ref<Object> aiSpendMoney, int speed);

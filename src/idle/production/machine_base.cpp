@@ -110,18 +110,17 @@ void MachineBase::FillMachineExitWithItem() {
 
 void MachineBase::CheckIfThereIsItemWhenOnboardingWaitingForItem(std::string_view itemTag,
                                                                  CharacterStack& stack) {
-    Run(WatchForItem(std::string(itemTag), stack));
+    Run(LookForItem(std::string(itemTag), stack));
 }
 
-Sequence MachineBase::WatchForItem(std::string itemTag, Ref<CharacterStack> stack) {
-    // One look is not enough: nothing else completes the step, and the first item may not be made yet.
-    do {
-        co_await Seconds(kOnboardingPause);
-        const bool isHeld = stack->HaveThisItemInHand(itemTag);
-        if (isHeld || processedItemCountTemp > 0 || ThereAreProcessedItems())
-            TellOnboarding(waitForItemOnboardingPoint);
-        if (isHeld) CallLater("NextToTake", kOnboardingPause, [this] { TellOnboarding(get2OnboardingPoint); });
-    } while (waitForItemOnboardingPoint && !waitForItemOnboardingPoint->isShowed);
+Sequence MachineBase::LookForItem(std::string itemTag, Ref<CharacterStack> stack) {
+    co_await Seconds(kOnboardingPause);
+    if (stack->HaveThisItemInHand(itemTag)) {
+        TellOnboarding(waitForItemOnboardingPoint);
+        CallLater("NextToTake", kOnboardingPause, [this] { TellOnboarding(get2OnboardingPoint); });
+    } else if (processedItemCountTemp > 0 || ThereAreProcessedItems()) {
+        TellOnboarding(waitForItemOnboardingPoint);
+    }
 }
 
 }  // namespace spud

@@ -79,7 +79,7 @@ public:
     void FillMachineEnterWithItem();
     void FillMachineExitWithItem();
 
-    /// Completes the waiting step once there is output, or the stack holds such an item.
+    /// A moment later, completes the waiting step if there is output or the stack holds such an item.
     void CheckIfThereIsItemWhenOnboardingWaitingForItem(std::string_view itemTag, CharacterStack& stack);
 
 protected:
@@ -89,7 +89,7 @@ protected:
 
 private:
     Sequence FlashFullSign();
-    Sequence WatchForItem(std::string itemTag, Ref<CharacterStack> stack);
+    Sequence LookForItem(std::string itemTag, Ref<CharacterStack> stack);
 };
 
 }  // namespace spud

@@ -25,7 +25,6 @@
 #include "meta/starting_money.h"
 #include "platform/animation/follow_constraint.h"
 #include "platform/render/sprite_atlas.h"
-#include "platform/storage/store.h"
 #include "platform/ui/button.h"
 #include "runner/potato_scene_opener.h"
 #include "shell/extension_methods.h"
@@ -248,11 +247,6 @@ void StepBuilder::WireUpgrade() {
     step.needMoney = true;
     step.moneyNeed = capacity.beginMoney;
     step.openGameObjects = step.closeGameObjectsAfter = {hand};
-    step.isDoneForGood = [key = std::string()]() mutable {
-        // The key ends in the scene's type, which is not known while the scene is being built.
-        if (key.empty()) key = UpgradeSystemManager::GetButtonLevelSaveName(kCapacityButton);
-        return Prefs().GetInt(key) > 1;
-    };
     PointAt(Built([](const Object& object) { return object.HasTag(Tags::Upgrade); }).Position());
 }
 

@@ -1,6 +1,7 @@
 #include "content/restaurant/guidance/onboarding_looks.h"
 
 #include "content/art/model.h"
+#include "content/restaurant/guidance/helper_placement.h"
 #include "content/ui/canvases.h"
 #include "content/ui/flourishes.h"
 #include "content/ui/hud_layout.h"
@@ -115,6 +116,10 @@ void AddGuidingArrows(Object& manager) {
 Object& AddHelperPanel(Object& hud, Onboarding& onboarding) {
     Object& root = AddWidget(hud, "Helper");
     AddStepHelper(root, onboarding);
+    auto& placement = root.Add<HelperPlacement>();
+    placement.onboarding = onboarding;
+    placement.card = onboarding.helperBackground->Get<Widget>();
+    placement.lowCentre = hud::LoweredHelper().position.y;
     return root;
 }
 
