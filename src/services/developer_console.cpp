@@ -43,7 +43,7 @@ void UAConsoleManager::Started() {
     dropDown->SetOptions({"A Test", "B Test"});
     dropDown->SetValue(Prefs().GetInt(kAbGroupKey, 0, 0, 1));
     noAdToggle->SetOn(Prefs().GetInt(kNoAdToggleKey) == 1);
-    slider->SetValue(Prefs().GetFloat(kGameSpeedKey, 1, kMinSpeed, kMaxSpeed));
+    slider->SetValue(Prefs().GetFloat(kGameSpeedKey, 1));
     // The slider says nothing when it already stood at the stored speed.
     SliderValueChanged(slider->Value());
     Time().targetFrameRate = 60;
