@@ -83,7 +83,7 @@ void UAConsoleManager::LoadLevel() {
     const std::optional<int> typed = ParseInt(levelInput->GetText());
     // A larger index would read back as a damaged one, and send the player to the first level.
     if (!typed || *typed >= LM::kMaxLevelIndex) {
-        return Log(LogLevel::Exception, "\"" + levelInput->GetText() + "\" is not a whole number. ");
+        return Log(LogLevel::Exception, "\"" + levelInput->GetText() + '"' + std::string(kNotANumber));
     }
     TakeBillboardsBack();
     LM::StoreIndex(*typed + 1);

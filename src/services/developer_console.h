@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "shell/singleton.h"
 
 namespace spud {
@@ -19,6 +21,8 @@ public:
     static constexpr float kMinSpeed = 0.5f;
     static constexpr float kMaxSpeed = 5;
     static constexpr size_t kMaxErrorBytes = 600;  ///< the oldest text makes room for the newest
+    /// Ends the exception logged for a level text that is not a whole number.
+    static constexpr std::string_view kNotANumber = " is not a whole number. ";
 
     Ref<Button> openUAConsoleButton;
     Ref<Button> closeUAConsoleButton;
