@@ -35,7 +35,7 @@ void ShowAloneAmongSiblings(Object& model) {
 
 std::string BuyableCharacter::SaveKey() const { return characterName + characterObjectInPlatform->name; }
 
-bool BuyableCharacter::IsOwned() const { return characterLevel < 0 || Prefs().GetInt(SaveKey()) == 1; }
+bool BuyableCharacter::IsOwned() const { return Prefs().GetInt(SaveKey()) != 0; }
 
 void BuyableCharacter::Created() {
     Prefs().EnsureInt(SaveKey(), characterLevel < 0 ? 1 : 0);
@@ -61,7 +61,9 @@ void BuyableCharacter::OpenCharacter() {
     Vibrations::Light(false);
     ShopManager& shop = *Registry().shopManager;
     shop.CharacterButtonClicked(*button);
-    shop.OpenCharacterInPlatform(*characterObjectInPlatform, IsOwned(), characterPrice, SaveKey(),
+    // Only a 1 opens the select panel, though the card reads as owned for any stored value but 0.
+    const bool bought = Prefs().GetInt(SaveKey()) == 1;
+    shop.OpenCharacterInPlatform(*characterObjectInPlatform, bought, characterPrice, SaveKey(),
                                  *characterInScene, Owner().SiblingIndex(), *this);
 }
 

@@ -31,6 +31,7 @@ public:
     Ref<Text> name;
     Ref<Button> button;
 
+    /// Its stored key is anything but 0.
     bool IsOwned() const;
     void OpenCharacter();
     void OnBought();

@@ -24,9 +24,8 @@ void TimedBoost::Begin(Object& canvas) {
 }
 
 Sequence TimedBoost::TakeOver(Ref<Object> pickup) {
-    co_await Seconds(0);
-    Destroy(pickup);
-    Apply();
+    co_await NextFrame();
+    Apply(*pickup);
 }
 
 void TimedBoost::End() {
@@ -39,8 +38,9 @@ void HoverboardRV::SetHoverboard(bool isOpen, Object& canvas) {
     Begin(canvas);
 }
 
-void HoverboardRV::Apply() {
+void HoverboardRV::Apply(Object& pickup) {
     stack->OnHoverboard();
+    pickup.SetActive(false);
     SetRiding(true);
 }
 
@@ -57,7 +57,8 @@ void HoverboardRV::SetRiding(bool riding) {
     Registry().idleCharacterAnimation->OnHoverboard(riding);
 }
 
-void MagicGloveRV::Apply() {
+void MagicGloveRV::Apply(Object& pickup) {
+    pickup.SetActive(false);
     magicGlovesOpen = true;
     animation->character->Get<IdleCharacterMagicGlove>()->OpenGloves();
     stack->magicGloveStackCount += kExtraItems;

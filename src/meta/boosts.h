@@ -22,7 +22,8 @@ protected:
 
     /// Uses up the pickup whose offer is `canvas`.
     void Begin(Object& canvas);
-    virtual void Apply() = 0;
+    /// Hides the pickup's root on the way, as the bags do: it is not destroyed.
+    virtual void Apply(Object& pickup) = 0;
     virtual void Undo() = 0;
 
 private:
@@ -42,7 +43,7 @@ public:
     void SetHoverboard(bool isOpen, Object& canvas);
 
 private:
-    void Apply() override;
+    void Apply(Object& pickup) override;
     void Undo() override;
     void SetRiding(bool riding);
 
@@ -62,7 +63,7 @@ public:
     void SetGlove(bool /*isOpen*/, Object& canvas) { Begin(canvas); }
 
 private:
-    void Apply() override;
+    void Apply(Object& pickup) override;
     void Undo() override;
 };
 

@@ -51,7 +51,6 @@ void GManager::CloseIdleWaitingImage() { Show(idleWaitingImage, false); }
 
 void GManager::ShakeIdleButton() {
     if (!idleButton) return;
-    shake.Kill();
     const Ref<Widget> widget = idleButton->Get<Widget>();
     const Vec2 rest = widget->AnchoredPosition();
     const auto getX = [widget] { return widget->AnchoredPosition().x; };

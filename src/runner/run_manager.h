@@ -72,6 +72,7 @@ public:
 
 private:
     void Started() override;
+    /// Cuts a running shake short as the level goes, or the next level's shake would start off its place.
     void Disabled() override { shake.Kill(); }
 
     void FindSceneParts();

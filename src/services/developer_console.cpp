@@ -43,7 +43,7 @@ void UAConsoleManager::Started() {
     dropDown->SetOptions({"A Test", "B Test"});
     dropDown->SetValue(Prefs().GetInt(kAbGroupKey, 0, 0, 1));
     noAdToggle->SetOn(Prefs().GetInt(kNoAdToggleKey) == 1);
-    slider->SetValue(Prefs().GetFloat(kGameSpeedKey, 1, kMinSpeed, kMaxSpeed));
+    slider->SetValue(Prefs().GetFloat(kGameSpeedKey, 1));
     // The slider says nothing when it already stood at the stored speed.
     SliderValueChanged(slider->Value());
     Time().targetFrameRate = 60;
@@ -83,7 +83,7 @@ void UAConsoleManager::LoadLevel() {
     const std::optional<int> typed = ParseInt(levelInput->GetText());
     // A larger index would read back as a damaged one, and send the player to the first level.
     if (!typed || *typed >= LM::kMaxLevelIndex) {
-        return Log(LogLevel::Exception, "\"" + levelInput->GetText() + "\" is not a whole number. ");
+        return Log(LogLevel::Exception, "\"" + levelInput->GetText() + '"' + std::string(kNotANumber));
     }
     TakeBillboardsBack();
     LM::StoreIndex(*typed + 1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "shell/singleton.h"
 
 namespace spud {
@@ -15,10 +17,12 @@ class Toggle;
 /// one: only a scene that is loaded once may hold it.
 class UAConsoleManager : public Singleton<UAConsoleManager> {
 public:
-    // The range of the game speed. At 0 the title would wait for ever.
+    // The speed slider's range, which keeps any stored speed playable: at 0 the title would wait for ever.
     static constexpr float kMinSpeed = 0.5f;
     static constexpr float kMaxSpeed = 5;
     static constexpr size_t kMaxErrorBytes = 600;  ///< the oldest text makes room for the newest
+    /// Ends the exception logged for a level text that is not a whole number.
+    static constexpr std::string_view kNotANumber = " is not a whole number. ";
 
     Ref<Button> openUAConsoleButton;
     Ref<Button> closeUAConsoleButton;

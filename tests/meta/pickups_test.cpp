@@ -56,13 +56,16 @@ protected:
         RunFor(0.5);
     }
 
-    void TakeForFree(RvTypes kind) {
+    /// Answers with the pickup's root.
+    Ref<Object> TakeForFree(RvTypes kind) {
         Prefs().SetInt("FirstFree", 0);
         const Ref<RV> offer = Spawn(kind);
+        const Ref<Object> root = offer->Owner().Parent();
         StandAt(kSpot);
         finger->Tap(offer->adBtn->Owner());
         RunFor(0.5);
         EXPECT_FALSE(offer && offer->Owner().IsActive()) << "a used pickup is put away";
+        return root;
     }
 
     /// Steps on and off with an empty wallet until the pad's chance comes up.
@@ -152,6 +155,28 @@ TEST_F(PickupsTest, EveryEndBringsOneSuccessor) {
         ASSERT_THAT(Pickups(), SizeIs(1));
         offer = RV::Of(*Pickups()[0]);
     }
+}
+
+TEST_F(PickupsTest, ATakenPickupIsHiddenForGoodAndOneOfItsKindFollows) {
+    OpenQuietly(3);
+    std::vector<Ref<Object>> taken;
+    for (const RvTypes kind :
+         {RvTypes::moneyBag, RvTypes::hoverboard, RvTypes::diamondBag, RvTypes::magicGlove}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        taken.push_back(TakeForFree(kind));
+        ASSERT_TRUE(taken.back()) << "hidden, not destroyed";
+        EXPECT_FALSE(taken.back()->IsActiveSelf());
+        ASSERT_THAT(Pickups(), IsEmpty());
+        RunFor(3.2);
+        ASSERT_THAT(Pickups(), SizeIs(1));
+        EXPECT_EQ(RV::Of(*Pickups()[0])->rvType, kind);
+        Destroy(*Pickups()[0]);
+        Frames();
+    }
+    // Out of their time too, they stay hidden and ask for nothing more.
+    RunFor(65);
+    EXPECT_THAT(Pickups(), IsEmpty());
+    for (const Ref<Object>& root : taken) EXPECT_TRUE(root && !root->IsActiveSelf());
 }
 
 TEST_F(PickupsTest, ABuyPadsBagStaysUntilItsTimeIsUpAndHasNoSuccessor) {

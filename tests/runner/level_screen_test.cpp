@@ -1,9 +1,11 @@
 #include "platform/core/game_clock.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/store.h"
+#include "platform/ui/widget.h"
 #include "runner/level_manager.h"
 #include "runner/run_manager.h"
 #include "services/billboard_pool.h"
+#include "shell/button_holders.h"
 #include "shell/scene_names.h"
 #include "support/finish_test.h"
 
@@ -89,6 +91,23 @@ TEST_F(LevelScreen, BonusLevelsArePlayedAndLeftWithoutTouchingTheLevel) {
     EXPECT_EQ(TextOf("LevelBar"), "LEVEL 5");
     TapToStart();
     EXPECT_THAT(TakeProgression(), ElementsAre("progression start 7"));
+}
+
+TEST_F(LevelScreen, TheRestaurantButtonShakenTwiceInARowComesToRestInItsPlace) {
+    Boot();
+    const Widget& button = *IdleCanvasComponents::Find()->idleButton->Get<Widget>();
+    const float rest = button.AnchoredPosition().x;
+    // The level from which the restaurant is open shakes the button, and so does its bonus level.
+    const int index = kFirstLevelBuildIndex + Level().idleButtonOpeningLevelCount - 1;
+    LM::StoreIndex(index);
+    TakeBillboardsBack();
+    Scenes().Load(index);
+    RunFor(0.6);
+    ASSERT_NE(button.AnchoredPosition().x, rest) << "it shakes";
+    LeaveBy("BonusLevelsButton");
+    ASSERT_EQ(Scenes().ActiveName(), kBonusSceneName);
+    RunFor(1.5);
+    EXPECT_EQ(button.AnchoredPosition().x, rest);
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ TEST_F(DeveloperConsoleTest, ControlsWriteTheStoreAndAreSetFromItAfterARestart) 
     EXPECT_FALSE(Console().panel->IsActive());
 }
 
-TEST_F(DeveloperConsoleTest, AStoredSpeedOutOfRangeFallsBack) {
-    for (const auto& [stored, shown] : {std::pair{0.0f, "1"}, {50.0f, "1"}, {0.5f, "0.5"}}) {
+TEST_F(DeveloperConsoleTest, AStoredSpeedIsKeptToTheSlidersRange) {
+    for (const auto& [stored, shown] : {std::pair{0.0f, "0.5"}, {50.0f, "5"}, {0.5f, "0.5"}}) {
         RestartEngine();
         Prefs().SetFloat("GameSpeed", stored);
         Boot();
@@ -69,10 +69,7 @@ TEST_F(DeveloperConsoleTest, TheLevelJumpSavesTheBillboardsAndRefusesAllButWhole
     const Ref<Object> anchor = NewObject("ads");
     BillboardPool::Instance()->SetPos(*anchor, 0, 0);
     ASSERT_EQ(anchor->ChildCount(), 1);
-    Tap("LoadLevelButton");
-    JumpTo("7\b");
-    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "the button is off while the field is empty";
-    for (const char* typed : {"two", "2.5", "99999999999", "2147483647"}) {
+    for (const char* typed : {"", "two", "2.5", "99999999999", "2147483647"}) {
         SCOPED_TRACE(typed);
         JumpTo(typed);
         EXPECT_EQ(TakeErrors().size(), 1u);

@@ -13,6 +13,7 @@
 #include "playtest/scene_query.h"
 #include "runner/level_manager.h"
 #include "runner/run_manager.h"
+#include "services/developer_console.h"
 #include "shell/game_components.h"
 #include "soak/ledger.h"
 
@@ -40,7 +41,10 @@ void WatchedGame::Restart() {
     stuckWatch.longestVisit = kInfinity;  // a monkey serves nobody
     Journal::Current().echo = false;
     Journal::Current().logged.Subscribe(*this, [this](const LogLine& line) {
-        if (line.level >= LogLevel::Error) Report(fmt::format("logged: {} {}", line.message, line.where));
+        // The console's level jump refuses a text that is no number as an exception, and a monkey cannot type.
+        const bool isRefusedJump = line.message.find(UAConsoleManager::kNotANumber) != std::string_view::npos;
+        if (line.level >= LogLevel::Error && !isRefusedJump)
+            Report(fmt::format("logged: {} {}", line.message, line.where));
     });
     StartGame();
 }

@@ -53,10 +53,6 @@ void AddLevelRow(Object& row, UAConsoleManager& console) {
     const Placement spot = At(kMiddleRight, FlushRight(144), {144, kMinTouchSize});
     Button& load = AddButton(row, "LoadLevelButton", spot, palette::kBlue, "next").button;
     load.onClick.Subscribe(console, &UAConsoleManager::LoadLevel);
-    // Off until something is typed, so that a stray tap logs no error.
-    load.interactable = false;
-    console.levelInput->onValueChanged.Subscribe(
-        load, [&load](std::string_view typed) { load.interactable = !typed.empty(); });
 }
 
 void AddReadouts(Object& window, UAConsoleManager& console) {

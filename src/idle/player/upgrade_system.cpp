@@ -66,8 +66,8 @@ void UpgradeSystemBaseManager::ShowButtons() {
 void UpgradeSystemBaseManager::SetUpgradesSystem() {
     for (int n = 1; n <= Count(upgrades); ++n) {
         const Upgrades& upgrade = upgrades[n - 1];
-        ShowAffordable(*upgrade.button, *upgrade.moneyText, *upgrade.moneyImage,
-                       MoneyBalance::Get() >= CostOf(n));
+        ShowAffordableInWhite(*upgrade.button, *upgrade.moneyText, *upgrade.moneyImage,
+                              MoneyBalance::Get() >= CostOf(n));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/color.h"
 #include "platform/ui/control.h"
 
 namespace spud {
@@ -12,6 +13,8 @@ public:
     bool actsOnPress = false;
     Ref<Object> face;      ///< sinks while the button is held
     float sinkDepth = 10;  ///< in the units of the face's parent
+    /// Laid over the face's own graphics while the button is held (over the button's, when it has no face).
+    Color pressedColor = kWhite;
 
 private:
     void PointerDown(Vec2 point) override;

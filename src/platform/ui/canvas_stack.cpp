@@ -5,6 +5,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/scene/object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/control.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/painter.h"
@@ -26,6 +27,8 @@ struct Inherited {
     float alpha = 1;
     bool grey = false;
     bool takesTouches = true;
+    const Object* pressedFace = nullptr;  ///< of the held button above, which is tinted by pressedColor
+    Color pressedColor = kWhite;
 
     Inherited With(const Object& object) const {
         Inherited result = *this;
@@ -35,10 +38,17 @@ struct Inherited {
                 result.takesTouches &= group->takesTouches;
             } else if (const auto* control = Running<Control>(component)) {
                 result.grey |= !control->IsUsable();
+                const auto* button = dynamic_cast<const Button*>(control);
+                if (button && button->IsHeld()) {
+                    result.pressedFace = button->face ? button->face.Get() : &object;
+                    result.pressedColor = button->pressedColor;
+                }
             }
         }
         return result;
     }
+
+    Color TintOf(const Object& object) const { return &object == pressedFace ? pressedColor : kWhite; }
 };
 
 Inherited InheritedAt(const Object& object) {
@@ -53,7 +63,7 @@ void PaintTree(const Object& object, Inherited inherited, OverlayBatch& batch) {
     for (const auto& component : object.Components()) {
         const auto* graphic = Running<Graphic>(component);
         if (!graphic || graphic->color.a <= 0) continue;
-        Painter painter(batch, object.WorldMatrix(), inherited.alpha, inherited.grey);
+        Painter painter(batch, object.WorldMatrix(), inherited.alpha, inherited.grey, inherited.TintOf(object));
         graphic->Paint(painter, RectOf(object));
     }
     for (const Object* child : object.Children()) {

@@ -6,7 +6,8 @@ namespace spud {
 
 void Painter::SetBrush(const Brush& brush) {
     style.source = brush.source;
-    style.color = style.outline = Pack(brush.color.WithAlpha(brush.color.a * alpha));
+    const Color color = brush.color * tint;
+    style.color = style.outline = Pack(color.WithAlpha(color.a * alpha));
     style.outlineWidth = static_cast<uint8_t>(Clamp01(brush.spread / Typeface::kSpread) * 255);
     style.greyness = grey ? 255 : 0;
 }

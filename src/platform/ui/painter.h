@@ -16,8 +16,8 @@ struct Brush {
 /// Adds a graphic's shapes, given in its object's own units, to a batch.
 class Painter {
 public:
-    Painter(OverlayBatch& batch, const Mat4& pose, float alpha, bool grey)
-        : batch(batch), pose(pose), alpha(alpha), grey(grey) {}
+    Painter(OverlayBatch& batch, const Mat4& pose, float alpha, bool grey, Color tint = kWhite)
+        : batch(batch), pose(pose), alpha(alpha), grey(grey), tint(tint) {}
 
     /// Of the groups above the graphic; it applies to every brush.
     float Alpha() const { return alpha; }
@@ -33,6 +33,7 @@ private:
     const Mat4& pose;
     float alpha;
     bool grey;
+    Color tint;  ///< multiplies every brush
     OverlayVertex style;
 };
 

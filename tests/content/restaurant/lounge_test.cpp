@@ -40,13 +40,18 @@ TEST_F(LoungeTest, EachDeskButtonChargesItsRisingCostAndItsUpgradeLasts) {
     const auto step = static_cast<float>(Desk().upgrades[0].increasingMoneyAmountPerLevel);
     MoneyBalance::Set(first - 1);
     StandOn("UpgradeZone", 0.6);
-    EXPECT_FALSE(Desk().upgrades[0].button->interactable);
+    const UpgradeSystemBaseManager::Upgrades& speedButton = Desk().upgrades[0];
+    EXPECT_FALSE(speedButton.button->interactable);
+    EXPECT_EQ(speedButton.moneyText->color, kWhite.WithAlpha(0.6f));
+    EXPECT_EQ(speedButton.button->pressedColor, kWhite);
 
     MoneyBalance::Set(2 * first + step + Desk().CostOf(2) + Desk().CostOf(3));
     RunFor(0.1);
     EXPECT_FALSE(Desk().upgrades[0].button->interactable) << "looked at again only when the panel opens";
     WalkTo(plan::kLoungeGate);
     StandOn("UpgradeZone", 0.6);
+    EXPECT_EQ(speedButton.moneyText->color, kWhite);
+    EXPECT_EQ(speedButton.button->pressedColor, (Color{0.76f, 0.76f, 0.76f, 1}));
     Tap("SpeedUpgrade/BuyButton");
     Tap("SpeedUpgrade/BuyButton");
     const float faster = Speed();

@@ -192,6 +192,23 @@ TEST_P(SkinDoorTest, TheRunGoesOnAndALentSkinLastsForTheLevel) {
     EXPECT_EQ(FirstPotato().MoneyIncomePerPotato, plainIncome);
 }
 
+TEST_F(TrackPiecesTest, ALentSkinIsWornAtOnceAlsoAfterTheShopWasOpenedOnAnEarlierVisit) {
+    BootOn("{z=25, piece='skin_door', variant=1}");
+    Videos().SetMode(VideoMode::Reward);
+    Tap("ShopButton");
+    RunFor(1);
+    Tap("CloseShop/CloseButton");
+    RunFor(1);
+    Enter(Scenes().ActiveIndex());
+    const Object& potato = FirstPotato().Owner();
+    const Color plainColor = potato.Find("_Holder")->Child(0)->Get<MeshRenderer>()->material.color;
+
+    RunTo(35);
+    ASSERT_EQ(WornSkin(), 5);
+    EXPECT_NE(potato.Find("_Holder")->Child(0)->Get<MeshRenderer>()->material.color, plainColor);
+    EXPECT_TRUE(potato.GetInChildren<ShopItemLoader>()->items.at(5)->IsActiveSelf()) << "its hat";
+}
+
 INSTANTIATE_TEST_SUITE_P(Videos, SkinDoorTest,
                          testing::Values(DoorCase{"Rewarded", VideoMode::Reward, false, 1, 5},
                                          DoorCase{"Skipped", VideoMode::Skip, false, 0, 0},

@@ -61,6 +61,31 @@ TEST_F(PaintTest, GroupsFadeAndAControlThatIsOffGreysAllBelowIt) {
     EXPECT_EQ(vertices.back().greyness, 0);
 }
 
+TEST_F(PaintTest, AHeldButtonLaysItsPressedColourOverItsFaceAlone) {
+    Object& root = WidgetAt(middle);
+    root.Add<Image>();
+    Button& button = root.Add<Button>();
+    button.face = AddWidget(root, "Face");
+    button.face->Add<Image>().color = {1, 0.5f, 1, 0.5f};
+    AddWidget(*button.face, "Icon").Add<Image>();
+    button.pressedColor = {0.6f, 0.6f, 0.6f, 1};
+    // The red and alpha of the plate, the face and the icon, one corner each.
+    const auto drawn = [] {
+        std::vector<std::pair<int, int>> shapes;
+        const std::vector<OverlayVertex> vertices = Painted().onScreen.vertices;
+        for (size_t i = 0; i < vertices.size(); i += 4)
+            shapes.emplace_back(vertices[i].color.r, vertices[i].color.a);
+        return shapes;
+    };
+    const auto kLoose = testing::ElementsAre(std::pair(255, 255), std::pair(255, 128), std::pair(255, 255));
+
+    EXPECT_THAT(drawn(), kLoose);
+    Press(middle);
+    EXPECT_THAT(drawn(), testing::ElementsAre(std::pair(255, 255), std::pair(153, 128), std::pair(255, 255)));
+    Release();
+    EXPECT_THAT(drawn(), kLoose);
+}
+
 TEST_F(PaintTest, WorldCanvasesArePaintedBackToFront) {
     for (const float z : {5.0f, 9.0f, 2.0f}) WorldCanvasAt({0, 0, z}).Add<Image>();
     const auto vertices = Painted().overWorld.vertices;

@@ -145,13 +145,15 @@ TEST_F(ListVariantTest, EachObstacleTakesItsToll) {
     }
 }
 
-TEST_F(ListVariantTest, AThrownPotatoLandsAheadAndHasNoMoreToDoWithTheLine) {
+TEST_F(ListVariantTest, AThrownPotatoLandsAheadOutOfTheLineYetKeepsToThePlayersSide) {
     MakeLine(3);
     Obstacle& wall = AddObstacle(Obstacle::kWall);
     Touch(wall, 2);
     EXPECT_TRUE(potatoes[3]->throwed);
+    // Its link to the line is cut, so it stays where it lands; the sideways follow is its own and goes on.
+    player->SetPosition({3, 0, 10});
     RunFor(1);
-    EXPECT_NEAR(PositionOf(3).x, 0, 2.5f);
+    EXPECT_NEAR(PositionOf(3).x, 3, 0.05f);
     EXPECT_NEAR(PositionOf(3).z, 4.5f + 17.5f, 2.5f);
     EXPECT_EQ(potatoes[3]->mainModel->tag, "Collect");
     EXPECT_FALSE(potatoes[3]->throwed || potatoes[3]->autoRotate->IsEnabled());
