@@ -1,6 +1,6 @@
 #include "platform/animation/follow_constraint.h"
-#include "platform/core/game_clock.h"
 #include "platform/animation/spin.h"
+#include "platform/core/game_clock.h"
 #include "platform/physics/body.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particles.h"
