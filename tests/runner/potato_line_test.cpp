@@ -269,21 +269,22 @@ TEST_F(PotatoLineTest, TheFrontPotatoOpensTheRampAndEveryPotatoRidesTheDeckAtAny
     }
     for (const float speed : {1.0f, 4.8f}) cases.push_back({60, speed, true});
 
-    constexpr int kPotatoes = 8;
-    constexpr float kLineLength = 1.5f * kPotatoes;
     for (const Case& c : cases) {
-        // Where the frames fall along the track.
-        for (const float shift : {0.0f, 0.5f, 1.1f}) {
-            SCOPED_TRACE(testing::Message() << c.rate << " fps at " << c.speed << "x, shifted " << shift
-                                            << (c.slowFrameAtTheRamp ? ", a slow frame at the ramp" : ""));
+        // A short line, whose front is barely ahead of the player, and a long one; and where the frames fall
+        // along the track.
+        for (const auto& [potatoes, shift] : {std::pair{2, 0.0f}, {2, 0.7f}, {8, 0.0f}, {8, 0.5f}, {8, 1.1f}}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.rate << " fps at " << c.speed << "x, " << potatoes << " potatoes, shifted "
+                         << shift << (c.slowFrameAtTheRamp ? ", a slow frame at the ramp" : ""));
+            const float lineLength = 1.5f * static_cast<float>(potatoes);
             const float ramp = 30 + shift;
             framesPerSecond = 60;
-            Play(kPotatoes, "{ z = " + std::to_string(ramp) + ", deck = 70 }");
+            Play(potatoes, "{ z = " + std::to_string(ramp) + ", deck = 70 }");
             RunTo(1);
             framesPerSecond = c.rate;
             Time().SetScale(c.speed);
             if (c.slowFrameAtTheRamp) {
-                RunTo(ramp - kLineLength - 1);
+                RunTo(ramp - lineLength - 1);
                 framesPerSecond = 3;
                 Frames();
                 framesPerSecond = c.rate;
@@ -291,9 +292,9 @@ TEST_F(PotatoLineTest, TheFrontPotatoOpensTheRampAndEveryPotatoRidesTheDeckAtAny
             RunTo(ramp + 30);
             const ZipZip& springboard = *Get("Springboard").Get<ZipZip>();
             EXPECT_TRUE(springboard.isActive && !springboard.isActiveDoubleCheck);
-            ExpectWholeLine(kPotatoes, kOnDeck);
+            ExpectWholeLine(potatoes, kOnDeck);
             RunTo(ramp + 110);
-            ExpectWholeLine(kPotatoes);
+            ExpectWholeLine(potatoes);
             Time().SetScale(1);
         }
     }

@@ -4,7 +4,6 @@
 
 #include "platform/animation/animator.h"
 #include "platform/animation/follow_constraint.h"
-#include "platform/core/game_clock.h"
 #include "platform/scene/object.h"
 
 namespace spud {
@@ -27,13 +26,13 @@ void AnimationSystem::StepAnimators() {
 }
 
 void AnimationSystem::SettleConstraints() {
+    ++pass;
     constraints.ForEachRunning([this](FollowConstraint& constraint) { Settle(constraint); });
 }
 
 void AnimationSystem::Settle(FollowConstraint& constraint) {
     // Marked before its sources are visited, so that a circle of constraints ends.
-    const uint64_t frame = Time().FrameNumber();
-    if (std::exchange(constraint.settledInFrame, frame) == frame) return;
+    if (std::exchange(constraint.settledInPass, pass) == pass) return;
     if (!constraint.IsRunning() || !constraint.source) return;
     SettleWhatMoves(constraint.source);
     SettleWhatMoves(constraint.Owner().Parent());

@@ -19,6 +19,7 @@ public:
     void Remove(const FollowConstraint& constraint);
 
     void StepAnimators();
+    /// Once in each physics step, so that what follows a body meets the triggers with it, and once a frame.
     void SettleConstraints();
 
 private:
@@ -28,6 +29,7 @@ private:
     Roster<Animator> animators;
     Roster<FollowConstraint> constraints;
     std::unordered_multimap<const Object*, FollowConstraint*> constraintsByObject;
+    uint64_t pass = 0;  ///< of SettleConstraints, in which each constraint settles once
 };
 
 }  // namespace spud

@@ -25,7 +25,7 @@ private:
     void Created() override;
     void Destroyed() override;
 
-    uint64_t settledInFrame = 0;
+    uint64_t settledInPass = 0;
 };
 
 }  // namespace spud

@@ -97,6 +97,8 @@ void Engine::StepPhysics() {
         s.input.BeginPhysicsStep();
         s.physics.BeginStep();
         s.world.RunPhysicsStep();
+        s.physics.MoveBodies();
+        s.animation.SettleConstraints();
         s.physics.FinishStep();
     }
     s.physics.Interpolate();

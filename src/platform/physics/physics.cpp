@@ -116,8 +116,11 @@ void PhysicsWorld::BeginStep() {
     bodies.ForEachRunning([](Body& body) { body.BeginStep(); });
 }
 
-void PhysicsWorld::FinishStep() {
+void PhysicsWorld::MoveBodies() {
     bodies.ForEachRunning([](Body& body) { body.Advance(); });
+}
+
+void PhysicsWorld::FinishStep() {
     colliders.Refresh();
     triggerPairs.Step();
 }

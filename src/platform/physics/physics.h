@@ -41,7 +41,9 @@ public:
 
     /// Before the components' callbacks, which are to see the bodies' true poses.
     void BeginStep();
-    /// After the callbacks: bodies move, then triggers report.
+    /// After the callbacks: bodies move.
+    void MoveBodies();
+    /// Then, once what follows them has caught up, triggers report.
     void FinishStep();
     /// After the frame's last step, or in its place: bodies go to where they are to be drawn.
     void Interpolate();
