@@ -5,7 +5,8 @@
 
 namespace spud {
 
-/// Holds chosen world axes of its object at an offset from a source, after the late updates. The offset turns
+/// Holds chosen world axes of its object at an offset from a source, after the late updates and after each
+/// physics step's bodies have moved, so that it meets triggers along with what it follows. The offset turns
 /// with the source but does not scale with it. A chain of them settles within one frame, source first.
 /// It does nothing while it is disabled or its source is absent.
 class FollowConstraint : public Component {

@@ -1,6 +1,7 @@
 #include "platform/animation/follow_constraint.h"
 
 #include "platform/animation/spin.h"
+#include "platform/physics/body.h"
 #include "support/runtime_test.h"
 
 namespace spud {
@@ -48,6 +49,30 @@ TEST_F(FollowTest, AChainBuiltBackwardsSettlesInOneFrameAndACircleEnds) {
     Link(*last, front, kForward);
     Frames();
     EXPECT_GT(last->Position().z, 100);
+}
+
+struct Toucher : Component {
+    explicit Toucher(std::vector<std::string>& touched) : touched(touched) {}
+    void TriggerEntered(Collider&) override { touched.push_back(Owner().name); }
+    std::vector<std::string>& touched;
+};
+
+TEST_F(FollowTest, AFollowerKeepsUpWithItsBodyThroughEveryPhysicsStepOfALongFrame) {
+    framesPerSecond = 3;
+    Object& runner = NewObject("runner");
+    runner.Add<Body>().velocity = {0, 0, 15};
+    Object& scout = NewObject("scout");
+    scout.Add<KinematicBody>();
+    Link(scout, runner, {0, 0, 2});
+    std::vector<std::string> touched;
+    for (Object* who : {&runner, &scout}) {
+        who->Add<SphereCollider>(0.5f).AsTrigger();
+        who->Add<Toucher>(touched);
+    }
+    NewObject("gate", {0, 0, 9}).Add<BoxCollider>().AsTrigger();
+    Frames(3);
+    // The scout, two metres ahead, is there first, though the runner passes the gate within the same frame.
+    EXPECT_THAT(touched, testing::ElementsAre("scout", "runner"));
 }
 
 using SpinTest = RuntimeTest;
