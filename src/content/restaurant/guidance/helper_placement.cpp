@@ -13,8 +13,8 @@ namespace {
 
 // Metres about a target: its halo, a machine or a table that stands behind its floor zone, and the sign over
 // it at the top of its hop.
-constexpr Vec3 kNearCorner{-2.5f, 0, -2};
-constexpr Vec3 kFarCorner{2.5f, 4.5f, 4};
+constexpr Vec3 kNearCorner{-2.5f, 0, -1.5f};
+constexpr Vec3 kFarCorner{2.5f, 3.5f, 3};
 constexpr float kMargin = 40;       // reference pixels round that, which the sign's own size takes up
 constexpr float kMoveSpeed = 4000;  // reference pixels a second
 
@@ -31,16 +31,18 @@ Rect AroundOnScreen(Vec3 target) {
     return around;
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return glm::all(glm::lessThan(a.min, b.max)) && glm::all(glm::lessThan(b.min, a.max));
+/// Square reference pixels that the two share.
+float SharedArea(const Rect& a, const Rect& b) {
+    const Vec2 shared = glm::max(glm::min(a.max, b.max) - glm::max(a.min, b.min), 0.0f);
+    return shared.x * shared.y;
 }
 
 }  // namespace
 
-bool HelperPlacement::LeavesClear(const Rect& around, float lowering) const {
+float HelperPlacement::Covered(const Rect& around, float lowering) const {
     const Vec2 shift{0, drop - lowering};
     const Rect placed = card->ScreenRect();
-    return !Overlap({placed.min + shift, placed.max + shift}, around);
+    return SharedArea({placed.min + shift, placed.max + shift}, around);
 }
 
 float HelperPlacement::LowDrop() const { return card->ScreenRect().Center().y + drop - lowCentre; }
@@ -53,8 +55,10 @@ void HelperPlacement::LateUpdate() {
         isLow = false;
     } else {
         const Rect around = AroundOnScreen(target);
-        // It moves only to a place that is clear, so that it does not swing to and fro over a large target.
-        if (!LeavesClear(around, isLow ? lowDrop : 0) && LeavesClear(around, isLow ? 0 : lowDrop))
+        // It moves only to a place that covers clearly less, so that it does not swing to and fro over a large
+        // target, and it stays where it covers nothing.
+        constexpr float kClearlyLess = 0.7f;
+        if (Covered(around, isLow ? 0 : lowDrop) < Covered(around, isLow ? lowDrop : 0) * kClearlyLess)
             isLow = !isLow;
     }
     const float next = MoveTowards(drop, isLow ? lowDrop : 0, kMoveSpeed * Time().UnscaledDelta());

@@ -9,7 +9,7 @@ class Onboarding;
 class Widget;
 
 /// On the onboarding's helper: keeps its card off what the step points at. The card stands at the top of the
-/// screen, or just above the thumb's third when the top would cover the target, the thing at it or the sign
+/// screen, or just above the thumb's third when that covers less of the target, the thing at it and the sign
 /// over it.
 class HelperPlacement : public Component {
 public:
@@ -22,8 +22,8 @@ private:
     void LateUpdate() override;
     /// From the top place to the low one, in reference pixels.
     float LowDrop() const;
-    /// Whether the card, `lowering` reference pixels below the top place, would leave the target in view.
-    bool LeavesClear(const Rect& around, float lowering) const;
+    /// How much of the target the card would cover, `lowering` reference pixels below the top place.
+    float Covered(const Rect& around, float lowering) const;
 
     float drop = 0;  ///< reference pixels below the top place, now
     bool isLow = false;
